@@ -20,8 +20,8 @@ bool Einzelinstanz::Anmelden()
     {
         QFile f(datei);
         // The user's alone, as everything in that folder.
-        if (!f.exists() && !f.open(QIODevice::WriteOnly | QIODevice::Append,
-                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        if (!f.exists() &&
+            !f.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return true;
     }
     bool gehalten = false;

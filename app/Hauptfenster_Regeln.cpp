@@ -70,7 +70,10 @@ QString Programm_Ini(const Umgebung& env) { return Add_Backslash(env.Path_User) 
 
 namespace {
 namespace hier {
-QString Installiertes_Demo(const Umgebung& env) { return Add_Backslash(env.Path_Data) + QStringLiteral("Demo/Demo.Massen"); }
+QString Installiertes_Demo(const Umgebung& env)
+{
+    return Add_Backslash(env.Path_Data) + QStringLiteral("Demo/Demo.Massen");
+}
 }  // namespace hier
 }  // namespace
 
@@ -111,8 +114,8 @@ Start_Projekt Projekt_Beim_Start(const Umgebung& env, Ini_Cache& cache, const QS
         // The settings are read as they stand now: another instance or a
         // batch run may have written them since the cache read them.
         cache.Refresh();
-        const QString demo = cache.Read(QStringLiteral("File"), QStringLiteral("Demo"), ini, QStringLiteral("0"),
-                                        Ini_Cache::Programm);
+        const QString demo =
+            cache.Read(QStringLiteral("File"), QStringLiteral("Demo"), ini, QStringLiteral("0"), Ini_Cache::Programm);
         if (Str_Val(demo) == 0) {
             const QString beispiel = Demo_Projekt_Datei(env);
             if (Demo_Projekt_Bereitstellen(env)) s.Massen_Datei = beispiel;
@@ -133,9 +136,9 @@ QString Hilfe_Datei_Suchen(const Umgebung& env, Ini_Cache& cache)
 {
     QString datei;
     if (File_Exists(env.Path_UVO_INI)) {
-        datei = cache.Read(QStringLiteral("Hilfe"), QStringLiteral("Datei"), env.Path_UVO_INI, QString(),
-                           Ini_Cache::UVO)
-                    .trimmed();
+        datei =
+            cache.Read(QStringLiteral("Hilfe"), QStringLiteral("Datei"), env.Path_UVO_INI, QString(), Ini_Cache::UVO)
+                .trimmed();
         if (!datei.isEmpty() && !File_Exists(datei)) datei.clear();
     }
     if (datei.isEmpty()) datei = Add_Backslash(env.Path_Data) + QStringLiteral("Hilfe.pdf");
@@ -175,14 +178,15 @@ QString Hilfe_Thema(const Umgebung& env, Ini_Cache& cache, int32_t seite)
 bool Hilfe_Öffnen(const QString& help_file, Shell_Start& shell, Message_Service& messages)
 {
     if (help_file.isEmpty()) {
-        Show_Message(messages, Msg::Information + Msg::OK, QStringLiteral("Die Hilfe-Datei konnte nicht gefunden werden!"),
-                     QStringLiteral("Hilfe"));
+        Show_Message(messages, Msg::Information + Msg::OK,
+                     QStringLiteral("Die Hilfe-Datei konnte nicht gefunden werden!"), QStringLiteral("Hilfe"));
         return false;
     }
     if (!File_Exists(help_file)) {
-        Show_Message(messages, Msg::Information + Msg::OK,
-                     QStringLiteral("Die Hilfe-Datei '") + help_file + QStringLiteral("' konnte nicht gefunden werden!"),
-                     QStringLiteral("Hilfe"));
+        Show_Message(
+            messages, Msg::Information + Msg::OK,
+            QStringLiteral("Die Hilfe-Datei '") + help_file + QStringLiteral("' konnte nicht gefunden werden!"),
+            QStringLiteral("Hilfe"));
         return false;
     }
     Shell_Open_Document(shell, messages, QStringLiteral("open"), help_file);

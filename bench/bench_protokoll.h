@@ -27,7 +27,7 @@ inline void Bench_Projekt_Berechnet(Projekt& p, int haltungen, bool deponie = tr
 struct Bench_Projekt {
     Projekt projekt;
     std::vector<Protokoll_Listenzeile> zeilen;  // every section active, in order
-    QString gesamt;                              // Protokoll_Gesamt of them
+    QString gesamt;                             // Protokoll_Gesamt of them
 };
 
 // katalog: the pipes of the shipped catalogue instead of the generator's own choice.

@@ -120,7 +120,8 @@ void Länge(benchmark::State& state, Art art)
 {
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
     for (auto _ : state)
-        b.Eingeben(F::Länge_Text, QStringLiteral("Länge_Text"), QString::number(20 + (Nächstes() % 7)) + QStringLiteral(".125"));
+        b.Eingeben(F::Länge_Text, QStringLiteral("Länge_Text"),
+                   QString::number(20 + (Nächstes() % 7)) + QStringLiteral(".125"));
     Zähler(state, b);
 }
 void BM_Commit_Länge_Ganz(benchmark::State& state) { Länge(state, Art::Ganz); }
@@ -155,7 +156,8 @@ void Ändern_Und_Rechnen(benchmark::State& state, Art art, const std::function<v
 // A line-level value: the line's name stands in every protocol title of it.
 void Strangname(benchmark::State& state, Art art)
 {
-    Ändern_Und_Rechnen(state, art, [](Projekt& p, int k) { p.Strang(5).Bezeichnung = QStringLiteral("Strang %1").arg(k); });
+    Ändern_Und_Rechnen(state, art,
+                       [](Projekt& p, int k) { p.Strang(5).Bezeichnung = QStringLiteral("Strang %1").arg(k); });
 }
 void BM_Strangname_Ganz(benchmark::State& state) { Strangname(state, Art::Ganz); }
 void BM_Strangname_Teil(benchmark::State& state) { Strangname(state, Art::Teil); }
@@ -165,9 +167,8 @@ void BM_Strangname_Abruf(benchmark::State& state) { Strangname(state, Art::Abruf
 // an angle of their own (the first run gives each its angle).
 void Projektwert(benchmark::State& state, Art art)
 {
-    Ändern_Und_Rechnen(state, art, [](Projekt& p, int k) {
-        p.Parameter.Böschungswinkel = static_cast<float>(45 + (k % 3) * 15);
-    });
+    Ändern_Und_Rechnen(state, art,
+                       [](Projekt& p, int k) { p.Parameter.Böschungswinkel = static_cast<float>(45 + (k % 3) * 15); });
 }
 void BM_Projektwert_Ganz(benchmark::State& state) { Projektwert(state, Art::Ganz); }
 void BM_Projektwert_Teil(benchmark::State& state) { Projektwert(state, Art::Teil); }
@@ -176,9 +177,8 @@ void BM_Projektwert_Abruf(benchmark::State& state) { Projektwert(state, Art::Abr
 // The support angle, which the upper bedding of every pipe reads.
 void Auflagerwinkel(benchmark::State& state, Art art)
 {
-    Ändern_Und_Rechnen(state, art, [](Projekt& p, int k) {
-        p.Parameter.Auflagerwinkel = static_cast<float>(90 + (k % 3) * 30);
-    });
+    Ändern_Und_Rechnen(state, art,
+                       [](Projekt& p, int k) { p.Parameter.Auflagerwinkel = static_cast<float>(90 + (k % 3) * 30); });
 }
 void BM_Auflagerwinkel_Ganz(benchmark::State& state) { Auflagerwinkel(state, Art::Ganz); }
 void BM_Auflagerwinkel_Teil(benchmark::State& state) { Auflagerwinkel(state, Art::Teil); }
@@ -187,9 +187,8 @@ void BM_Auflagerwinkel_Abruf(benchmark::State& state) { Auflagerwinkel(state, Ar
 // A default for new sections and manholes (the page-1 working space).
 void Vorgabe(benchmark::State& state, Art art)
 {
-    Ändern_Und_Rechnen(state, art, [](Projekt& p, int k) {
-        p.Parameter.Arbeitsraum = static_cast<float>(0.5 + (k % 3) * 0.25);
-    });
+    Ändern_Und_Rechnen(state, art,
+                       [](Projekt& p, int k) { p.Parameter.Arbeitsraum = static_cast<float>(0.5 + (k % 3) * 0.25); });
 }
 void BM_Vorgabe_Ganz(benchmark::State& state) { Vorgabe(state, Art::Ganz); }
 void BM_Vorgabe_Teil(benchmark::State& state) { Vorgabe(state, Art::Teil); }
@@ -198,9 +197,8 @@ void BM_Vorgabe_Abruf(benchmark::State& state) { Vorgabe(state, Art::Abruf); }
 // A project-wide soil-disposal percentage (its own handler recalculates).
 void Deponie_Prozent(benchmark::State& state, Art art)
 {
-    Ändern_Und_Rechnen(state, art, [](Projekt& p, int k) {
-        p.Deponie.HV_Prozent = static_cast<float>(40 + (k % 5) * 10);
-    });
+    Ändern_Und_Rechnen(state, art,
+                       [](Projekt& p, int k) { p.Deponie.HV_Prozent = static_cast<float>(40 + (k % 5) * 10); });
 }
 void BM_Deponie_Prozent_Ganz(benchmark::State& state) { Deponie_Prozent(state, Art::Ganz); }
 void BM_Deponie_Prozent_Teil(benchmark::State& state) { Deponie_Prozent(state, Art::Teil); }
@@ -232,8 +230,8 @@ void Protokoll_Fenster(benchmark::State& state, Art art)
     int64_t zeilen = 0;
     for (auto _ : state) {
         Qt_Text_Messer messer;
-        const Protokoll_Ansicht ansicht(Protokoll_Haltung(p, p.Current_Strang, p.Strang(p.Current_Strang).Current_Index),
-                                        e, messer);
+        const Protokoll_Ansicht ansicht(
+            Protokoll_Haltung(p, p.Current_Strang, p.Strang(p.Current_Strang).Current_Index), e, messer);
         zeilen = ansicht.Zeilen();
     }
     state.counters["zeilen"] = static_cast<double>(zeilen);
@@ -272,8 +270,10 @@ void Öffnen_Rechnen(benchmark::State& state, Art art)
     }
     double bytes = 0;
     for (const Strang_Daten& s : p.Strang_Array) {
-        for (const Haltung_Daten& h : s.Haltungen) bytes += static_cast<double>(h.Berechnungsprotokoll.Kapazität_Bytes());
-        for (const Schacht_Daten& m : s.Schächte) bytes += static_cast<double>(m.Berechnungsprotokoll.Kapazität_Bytes());
+        for (const Haltung_Daten& h : s.Haltungen)
+            bytes += static_cast<double>(h.Berechnungsprotokoll.Kapazität_Bytes());
+        for (const Schacht_Daten& m : s.Schächte)
+            bytes += static_cast<double>(m.Berechnungsprotokoll.Kapazität_Bytes());
     }
     state.counters["protokoll_MB"] = bytes / 1e6;
 }
@@ -333,7 +333,9 @@ void Anmelden()
                                     Paar{"BM_Gesamtprotokoll_Abruf", BM_Gesamtprotokoll_Abruf}})
                 benchmark::RegisterBenchmark(name, fn)->Arg(größe)->Unit(benchmark::kMillisecond)->Repetitions(5);
         }
-        benchmark::RegisterBenchmark("BM_Liste_Nach_Commit", BM_Liste_Nach_Commit)->Arg(größe)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Liste_Nach_Commit", BM_Liste_Nach_Commit)
+            ->Arg(größe)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

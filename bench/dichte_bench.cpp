@@ -57,14 +57,16 @@ class Bildschirm {
 public:
     explicit Bildschirm(int dichte) : dichte_(dichte)
     {
-        const QJsonObject schirm{{"name", "Bildschirm"},       {"x", 0},
-                                 {"y", 0},                     {"width", 1600 * dichte},
-                                 {"height", 1000 * dichte},    {"logicalDpi", 96 * dichte},
+        const QJsonObject schirm{{"name", "Bildschirm"},
+                                 {"x", 0},
+                                 {"y", 0},
+                                 {"width", 1600 * dichte},
+                                 {"height", 1000 * dichte},
+                                 {"logicalDpi", 96 * dichte},
                                  {"logicalBaseDpi", 96}};
         const QString datei = ordner_.filePath(QStringLiteral("bildschirm.json"));
         QFile f(datei);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{schirm}}}).toJson());
+        if (f.open(QIODevice::WriteOnly)) f.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{schirm}}}).toJson());
         f.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + datei.toLocal8Bit());
         app_ = std::make_unique<QApplication>(argc_, argv_);
@@ -98,8 +100,8 @@ struct Installation {
     // The project of haltungen sections in 200 lines, written anew.
     QString Projekt_Schreiben(int haltungen)
     {
-        const QString pfad = inst.Daten(QStringLiteral("Projekte/p") + QString::number(haltungen) +
-                                        QStringLiteral(".Massen"));
+        const QString pfad =
+            inst.Daten(QStringLiteral("Projekte/p") + QString::number(haltungen) + QStringLiteral(".Massen"));
         QByteArray& inhalt = inhalte[haltungen];
         if (inhalt.isEmpty()) {
             Projekt p;
@@ -309,7 +311,7 @@ public:
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
                 medians_[r.run_name.function_name + "/" + r.run_name.args] = {r.GetAdjustedRealTime(),
-                                                                               r.GetAdjustedCPUTime()};
+                                                                              r.GetAdjustedCPUTime()};
     }
     void Finalize() override
     {
@@ -322,8 +324,8 @@ public:
             const auto eins = medians_.find(fall + "/Dichte:1");
             if (eins == medians_.end() || eins->second.zeit <= 0 || eins->second.cpu <= 0) continue;
             if (!kopf)
-                std::printf("\n%-38s %25s   %25s\n%-38s %8s %8s %7s   %8s %8s %7s\n", "Median (ms)", "Zeit",
-                            "CPU", "", "Dichte 1", "Dichte 2", "2 / 1", "Dichte 1", "Dichte 2", "2 / 1");
+                std::printf("\n%-38s %25s   %25s\n%-38s %8s %8s %7s   %8s %8s %7s\n", "Median (ms)", "Zeit", "CPU", "",
+                            "Dichte 1", "Dichte 2", "2 / 1", "Dichte 1", "Dichte 2", "2 / 1");
             kopf = true;
             const Mitte& e = eins->second;
             std::printf("%-38s %8.1f %8.1f %7.2f   %8.1f %8.1f %7.2f\n", fall.c_str(), e.zeit, zwei.zeit,

@@ -66,8 +66,9 @@ struct Seite_Offscreen {
     Feld_Protokoll protokoll;
     std::unique_ptr<Haltungsseite_Widget> widget;
 
-    explicit Seite_Offscreen(bool mit_rechnung, bool teil = false) : protokoll(mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
-                                                                        : static_cast<Feld_Protokoll_Ziel&>(nur_seite))
+    explicit Seite_Offscreen(bool mit_rechnung, bool teil = false)
+        : protokoll(mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
+                                 : static_cast<Feld_Protokoll_Ziel&>(nur_seite))
     {
         Mitgelieferten_Katalog_Laden(Bearbeiten(dokument));
         Generator_Optionen o;
@@ -81,10 +82,10 @@ struct Seite_Offscreen {
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
-        widget = std::make_unique<Haltungsseite_Widget>(dokument, seite, protokoll,
-                                                        mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
-                                                                     : static_cast<Feld_Protokoll_Ziel&>(nur_seite),
-                                                        [this] { rechnung.Set_Values(); }, env);
+        widget = std::make_unique<Haltungsseite_Widget>(
+            dokument, seite, protokoll,
+            mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung) : static_cast<Feld_Protokoll_Ziel&>(nur_seite),
+            [this] { rechnung.Set_Values(); }, env);
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
         nur_seite.anzeigen = [this] { widget->Anzeigen(); };
         rechnung.Neu_Berechnen(false, false);

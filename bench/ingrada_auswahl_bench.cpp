@@ -91,7 +91,10 @@ struct Seite {
         Projekt_Erzeugen(projekt, o);
         Set_Values(projekt, seite);
     }
-    INGRADA_Übernahme_Umfeld Umfeld() { return {projekt, seite, ziel, messages, cache, QStringLiteral("/nicht/da"), {}}; }
+    INGRADA_Übernahme_Umfeld Umfeld()
+    {
+        return {projekt, seite, ziel, messages, cache, QStringLiteral("/nicht/da"), {}};
+    }
 };
 
 void BM_Namenssuche(benchmark::State& state)
@@ -146,7 +149,10 @@ BENCHMARK(BM_Übernahme_Bis_Zur_Rechnung)->Unit(benchmark::kMicrosecond);
 
 class Ein_GEOgraf : public GG_Fenster {
 public:
-    std::vector<GG_Fenster_Info> Fenster() override { return {{5, QStringLiteral("GGMAIN"), QStringLiteral("kanal"), false}}; }
+    std::vector<GG_Fenster_Info> Fenster() override
+    {
+        return {{5, QStringLiteral("GGMAIN"), QStringLiteral("kanal"), false}};
+    }
     void Maximieren(uint32_t) override {}
     void Nach_Vorne(uint32_t) override {}
 };

@@ -27,7 +27,8 @@ void Datei(const QString& pfad, qsizetype bytes)
     QFile f(pfad);
     f.open(QIODevice::WriteOnly);
     QByteArray block(1 << 16, 'k');
-    for (qsizetype rest = bytes; rest > 0; rest -= block.size()) f.write(block.constData(), std::min<qsizetype>(rest, block.size()));
+    for (qsizetype rest = bytes; rest > 0; rest -= block.size())
+        f.write(block.constData(), std::min<qsizetype>(rest, block.size()));
 }
 
 // About 150 MB in 260 files, in the suite's folders (the medium that
@@ -74,7 +75,8 @@ void BM_Installation_Gegen_cp(benchmark::State& state)
         Entfernen(ziel);
         QElapsedTimer t;
         t.start();
-        const int code = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cd + QStringLiteral("/UVO_Soft"), ziel_cp});
+        const int code =
+            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cd + QStringLiteral("/UVO_Soft"), ziel_cp});
         cp_zeit += t.nsecsElapsed() / 1e9;
         if (code != 0) state.SkipWithError("cp -a");
 
@@ -92,7 +94,8 @@ void BM_Installation_Gegen_cp(benchmark::State& state)
     }
     state.counters["cp_a_s"] = benchmark::Counter(cp_zeit / static_cast<double>(state.iterations()));
     state.counters["Verhaeltnis"] = benchmark::Counter(install_zeit / cp_zeit);
-    state.counters["Zeichnungen"] = benchmark::Counter(static_cast<double>(zeichnungen) / static_cast<double>(state.iterations()));
+    state.counters["Zeichnungen"] =
+        benchmark::Counter(static_cast<double>(zeichnungen) / static_cast<double>(state.iterations()));
     state.counters["kleinster_Abstand_ms"] = benchmark::Counter(
         kleinster_abstand == std::numeric_limits<int64_t>::max() ? 0.0 : static_cast<double>(kleinster_abstand) / 1e6);
     Entfernen(ziel_cp);

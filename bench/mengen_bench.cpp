@@ -79,7 +79,6 @@ void BM_DA11_Datei(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 
-
 void BM_D83_Baum(benchmark::State& state)
 {
     const QByteArray d = state.range(0) == 0 ? Bench_D83_Datei() : Bench_D83_Gaeb90();

@@ -140,7 +140,6 @@ void BM_OZ_Gesamtzeile(benchmark::State& state)
     }
 }
 
-
 struct Picker_Umfeld {
     QTemporaryDir dir;
     QString datei = dir.filePath(QStringLiteral("LV.D83"));

@@ -15,14 +15,14 @@ namespace {
 void BM_Gesamtprotokoll_Seiten(benchmark::State& state)
 {
     QTemporaryDir dir;
-    Referenz_Geraet geraet{QStringLiteral("Bench"), 600};
+    Referenz_Gerät gerät{QStringLiteral("Bench"), 600};
     Druck_Auftrag a;
     a.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
     a.Druckbereich_Links = 10;
     a.Druckbereich_Oben = 10;
     a.Druckbereich_Rechts = 287;
     a.Druckbereich_Unten = 200;
-    a.EMF_Reference_DC = &geraet;
+    a.EMF_Reference_DC = &gerät;
     a.Print_Ini = dir.filePath(QStringLiteral("Print.ini"));
     a.Path_Temp = dir.path();
     a.Prozess_Id = 1;

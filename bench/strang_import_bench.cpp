@@ -88,8 +88,7 @@ void BM_Rohrtypen_Form_1000_Einträge(benchmark::State& state)
     Projekt p;
     QString text;
     for (int m = 1; m <= 20; ++m)
-        for (int dn = 1; dn <= 50; ++dn)
-            text += QStringLiteral("MAT%1 %2 %3.5 1.2 %2\r\n").arg(m).arg(dn * 50).arg(dn);
+        for (int dn = 1; dn <= 50; ++dn) text += QStringLiteral("MAT%1 %2 %3.5 1.2 %2\r\n").arg(m).arg(dn * 50).arg(dn);
     Material_Liste_Lesen(p.Katalog, text);
     Scripted_Messages messages;
     Ini_Cache cache;

@@ -64,8 +64,8 @@ struct Streifen {
         where.Name = QStringLiteral("Tab_Seiten");
         where.Width = 1280 * 15;
         where.Height = 880 * 15;
-        tabs = static_cast<UVO_2013_Tab2_*>(
-            form->Add_Control(std::make_unique<UVO_2013_Tab2_>(state), where)->Object());
+        tabs =
+            static_cast<UVO_2013_Tab2_*>(form->Add_Control(std::make_unique<UVO_2013_Tab2_>(state), where)->Object());
         Font_Ref fett = Clone_Font(form->Font());
         fett->Bold = true;
         tabs->Set_Font_Selected(fett);

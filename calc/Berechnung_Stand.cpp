@@ -121,7 +121,6 @@ void Alle_Merken(Kopien& haltungen, Kopien& schächte, const Strang_Daten& s)
 }  // namespace hier
 }  // namespace
 
-
 Berechnung_Stand::Berechnung_Stand() = default;
 Berechnung_Stand::~Berechnung_Stand() { Abruf_Beenden(); }
 
@@ -136,14 +135,16 @@ void Berechnung_Stand::Haltung_Gelesen(int32_t strang_nr, int32_t haltung_nr, ui
 {
     if (strang_nr < 1 || static_cast<std::size_t>(strang_nr) > stränge_.size()) return;
     std::vector<uint16_t>& v = stränge_[static_cast<std::size_t>(strang_nr - 1)].h_gelesen;
-    if (haltung_nr >= 1 && static_cast<std::size_t>(haltung_nr) <= v.size()) v[static_cast<std::size_t>(haltung_nr - 1)] = werte;
+    if (haltung_nr >= 1 && static_cast<std::size_t>(haltung_nr) <= v.size())
+        v[static_cast<std::size_t>(haltung_nr - 1)] = werte;
 }
 
 void Berechnung_Stand::Schacht_Gelesen(int32_t strang_nr, int32_t schacht_nr, uint16_t werte)
 {
     if (strang_nr < 1 || static_cast<std::size_t>(strang_nr) > stränge_.size()) return;
     std::vector<uint16_t>& v = stränge_[static_cast<std::size_t>(strang_nr - 1)].m_gelesen;
-    if (schacht_nr >= 1 && static_cast<std::size_t>(schacht_nr) <= v.size()) v[static_cast<std::size_t>(schacht_nr - 1)] = werte;
+    if (schacht_nr >= 1 && static_cast<std::size_t>(schacht_nr) <= v.size())
+        v[static_cast<std::size_t>(schacht_nr - 1)] = werte;
 }
 
 Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& projekt,
@@ -164,14 +165,13 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
     // other stages read its switch).
     if (d.Berechnung != e.Berechnung) return Vergleich::Anders;
     bool deponie_gleich = true;
-    const int16_t Deponie_Parameter::* schalter[] = {
-        &Deponie_Parameter::SA,   &Deponie_Parameter::HV,
-        &Deponie_Parameter::LZ,         &Deponie_Parameter::BV,   &Deponie_Parameter::S_SA,
-        &Deponie_Parameter::S_AS,       &Deponie_Parameter::S_FS, &Deponie_Parameter::S_SS,
-        &Deponie_Parameter::GA};
+    const int16_t Deponie_Parameter::*schalter[] = {
+        &Deponie_Parameter::SA,   &Deponie_Parameter::HV,   &Deponie_Parameter::LZ,
+        &Deponie_Parameter::BV,   &Deponie_Parameter::S_SA, &Deponie_Parameter::S_AS,
+        &Deponie_Parameter::S_FS, &Deponie_Parameter::S_SS, &Deponie_Parameter::GA};
     for (auto z : schalter)
         if (d.*z != e.*z) deponie_gleich = false;
-    const float Deponie_Parameter::* prozente[] = {
+    const float Deponie_Parameter::*prozente[] = {
         &Deponie_Parameter::SA_Prozent,   &Deponie_Parameter::HV_Prozent,   &Deponie_Parameter::LZ_Prozent,
         &Deponie_Parameter::BV_Prozent,   &Deponie_Parameter::S_SA_Prozent, &Deponie_Parameter::S_AS_Prozent,
         &Deponie_Parameter::S_FS_Prozent, &Deponie_Parameter::S_SS_Prozent, &Deponie_Parameter::GA_Prozent};
@@ -187,7 +187,8 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
         for (std::size_t k = 1; k <= x.Rohrtypen.size(); ++k) {
             const Rohrtyp_Daten& r = x.Rohrtypen(k);
             const Rohrtyp_Daten& t = y.Rohrtypen(k);
-            if (r.DN != t.DN || !Bitgleich(r.WD, t.WD) || !Bitgleich(r.GB, t.GB) || !Bitgleich(r.NW, t.NW)) return Vergleich::Anders;
+            if (r.DN != t.DN || !Bitgleich(r.WD, t.WD) || !Bitgleich(r.GB, t.GB) || !Bitgleich(r.NW, t.NW))
+                return Vergleich::Anders;
         }
     }
     return deponie_gleich || d.Berechnung == 0 ? Vergleich::Gleich : Vergleich::Deponie;
@@ -195,9 +196,9 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
 
 void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext)
 {
-    projekt_ = std::make_unique<Projekt_Stand>(
-        Projekt_Stand{projekt.Parameter, projekt.Deponie, projekt.Katalog, kontext.Print_Strang_Space,
-                      kontext.DP_Dezimalstellen, kontext.Protokolle, kontext.Protokolle_Auf_Abruf, false});
+    projekt_ = std::make_unique<Projekt_Stand>(Projekt_Stand{projekt.Parameter, projekt.Deponie, projekt.Katalog,
+                                                             kontext.Print_Strang_Space, kontext.DP_Dezimalstellen,
+                                                             kontext.Protokolle, kontext.Protokolle_Auf_Abruf, false});
     stränge_.clear();
     stränge_.resize(static_cast<std::size_t>(projekt.Strang_Anzahl()));
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
@@ -222,8 +223,9 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     Alles_Merken(projekt, kontext);
     // Protocols written when asked need every line remembered; a line whose
     // counts disagree with its records gets them written in the run.
-    projekt_->abrufbar = kontext.Protokolle && kontext.Protokolle_Auf_Abruf &&
-                         std::all_of(stränge_.begin(), stränge_.end(), [](const Strang_Stand& st) { return st.n >= 0; });
+    projekt_->abrufbar =
+        kontext.Protokolle && kontext.Protokolle_Auf_Abruf &&
+        std::all_of(stränge_.begin(), stränge_.end(), [](const Strang_Stand& st) { return st.n >= 0; });
     const bool protokolle = kontext.Protokolle;
     if (projekt_->abrufbar) kontext.Protokolle = false;
     Berechnung_Stand* selbst = kontext.stand;
@@ -393,7 +395,6 @@ void Berechnung_Stand::Deponie_Alle_Neu(Projekt& projekt, Berechnung_Kontext& ko
     Sub_Berechnung_DP(projekt, kontext);
     projekt_->deponie = projekt.Deponie;
 }
-
 
 Prot_Dezimal Berechnung_Stand::Übergabe_Bis(int32_t i, int32_t k) const
 {

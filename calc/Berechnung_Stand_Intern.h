@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-
 // Where a record's fields lie: the numbers as runs of bytes without gaps
 // (declared one after the other), the texts by their place. The copy of a
 // record is its number bytes packed in run order and its texts.

@@ -108,8 +108,8 @@ struct Lauf {
 
     // Counted zone line: label, percentage, formula, percentage "/100*"
     // volume "=<TAB>" part " m³", after the given prefix.
-    void Zonen_Zeile(Protokoll_Puffer& p, std::u16string_view vorsatz, Zone z, float prozent, const Prot_Dezimal& volumen,
-                     const Prot_Dezimal& teil) const
+    void Zonen_Zeile(Protokoll_Puffer& p, std::u16string_view vorsatz, Zone z, float prozent,
+                     const Prot_Dezimal& volumen, const Prot_Dezimal& teil) const
     {
         const Prot_Dezimal pz = Prozent(prozent);
         const Zonen_Text& t = Texte[static_cast<std::size_t>(z)];

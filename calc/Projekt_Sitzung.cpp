@@ -44,7 +44,8 @@ private:
 class Programm_Dateien final : public Stille_Änderung {
 public:
     Programm_Dateien(QString standard_lst, QString din_en_1610_ini, QString demo_projekt)
-        : standard_lst_(std::move(standard_lst)), din_en_1610_ini_(std::move(din_en_1610_ini)),
+        : standard_lst_(std::move(standard_lst)),
+          din_en_1610_ini_(std::move(din_en_1610_ini)),
           demo_projekt_(std::move(demo_projekt))
     {}
     void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
@@ -63,8 +64,7 @@ private:
 // The session's one recalculation; what it found, as its Ergebnis.
 class Neuberechnung final : public Stille_Änderung {
 public:
-    Neuberechnung(Berechnung_Kontext& kontext, int16_t show_message) : kontext_(kontext), show_message_(show_message)
-    {}
+    Neuberechnung(Berechnung_Kontext& kontext, int16_t show_message) : kontext_(kontext), show_message_(show_message) {}
     void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
     {
         ergebnis_ = Berechnung_Nach_Änderung(projekt, kontext_, show_message_);
@@ -90,9 +90,7 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
 
 Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
                                  QObject* parent)
-    : QObject(parent),
-      dokument_(benutzer),
-      umfeld_{dokument_, weiter_, messages, cache_, env}
+    : QObject(parent), dokument_(benutzer), umfeld_{dokument_, weiter_, messages, cache_, env}
 {
     // New and open end with the one recalculation, told as every other.
     umfeld_.Berechnung = [this] { Neu_Berechnen(true); };

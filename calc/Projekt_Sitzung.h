@@ -49,8 +49,7 @@ public:
     // The same without reading anything yet (the main window, whose pages
     // bind to the session before its load knows the project): Vorgaben_Laden
     // follows. Protocols are built.
-    Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
-                    QObject* parent = nullptr);
+    Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer, QObject* parent = nullptr);
     // Reads the global defaults and the pipe catalogue (beside massen_datei
     // first, when one is given); vor_meldung runs before a message about
     // the catalogue is shown (the start window closes). True when the

@@ -114,7 +114,8 @@ void Berechnung_Stand::Abruf::Schreiben(const Projekt& projekt, std::span<const 
     for (std::size_t o = 0; o < orte.size();) {
         const auto [i, k] = orte[o];
         std::size_t m = 1;
-        while (o + m < orte.size() && m < Am_Stück && orte[o + m].strang == i && int64_t{orte[o + m].haltung} == int64_t{k} + int64_t(m))
+        while (o + m < orte.size() && m < Am_Stück && orte[o + m].strang == i &&
+               int64_t{orte[o + m].haltung} == int64_t{k} + int64_t(m))
             ++m;
         const std::size_t erster = o;
         o += m;

@@ -97,9 +97,9 @@ void Vorgaben(Schacht_Daten& s, const Schacht_Ort& ort)
     const Haltung_Daten& an = Haltung(ort, ort.j - 1);
     const Haltung_Daten& ab = Haltung(ort, ort.j);
     s.max_Schachttiefe = std::max(s.Schachttiefe_an, s.Schachttiefe_ab);
-    const Haltung_Daten& grösser = an.DN > ab.DN ? an : ab;
-    s.max_DN = grösser.DN;
-    s.max_WD = grösser.WD;
+    const Haltung_Daten& größer = an.DN > ab.DN ? an : ab;
+    s.max_DN = größer.DN;
+    s.max_WD = größer.WD;
     if (s.Straßenaufbau > 0) {
         s.m_SA_Verfüllung = s.Straßenaufbau;
         Straßenaufbau_Zeile(p, s);

@@ -234,7 +234,8 @@ void Verbau(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Anteil& a1, con
     Prot_Leerzeile(p);
 }
 
-void Rohr(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, const Länge3& rl)
+void Rohr(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende,
+          const Länge3& rl)
 {
     const Prot_Dezimal hl = Zahl3(h.Länge);
     const Prot_Dezimal al = Zahl3(anfang.Länge);

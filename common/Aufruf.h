@@ -10,8 +10,8 @@
 #include <optional>
 
 struct Aufruf {
-    QStringList Namen;       // the arguments that are names, in order
-    QStringList Schalter;    // the known options given, in order
+    QStringList Namen;        // the arguments that are names, in order
+    QStringList Schalter;     // the known options given, in order
     std::optional<int> Ende;  // set: the program ends here with this code
 };
 

@@ -157,13 +157,13 @@ bool Dir_Exists(const QString& path)
 
 QString Get_Drive_Root(const QString& path)
 {
-    const Datentraeger_Info volume = Datentraeger_Von(path.trimmed());
+    const Datenträger_Info volume = Datenträger_Von(path.trimmed());
     return volume.gefunden ? volume.root : QString();
 }
 
 bool Get_Drive_Space(const QString& path, double& free_bytes, double& total_bytes, bool& ready)
 {
-    const Datentraeger_Info volume = Datentraeger_Von(path.trimmed());
+    const Datenträger_Info volume = Datenträger_Von(path.trimmed());
     if (!volume.gefunden) return false;
     free_bytes = volume.free_bytes;
     total_bytes = volume.total_bytes;
@@ -503,4 +503,3 @@ QString Get_File_Date(const QString& path)
     if (Find_File_Info(path, 0, info).isEmpty()) return QString();
     return info.last_write_time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
-

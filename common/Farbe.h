@@ -33,10 +33,7 @@ public:
     // 0x00BBGGRR; 0 (black) for none.
     constexpr uint32_t BGR() const { return Gesetzt() ? bgr_ : 0; }
     // 0xFFRRGGBB, opaque; opaque black for none.
-    constexpr uint32_t ARGB() const
-    {
-        return 0xFF000000u | (uint32_t(Rot()) << 16) | (uint32_t(Grün()) << 8) | Blau();
-    }
+    constexpr uint32_t ARGB() const { return 0xFF000000u | (uint32_t(Rot()) << 16) | (uint32_t(Grün()) << 8) | Blau(); }
     // This colour, or the given one when this is none.
     constexpr Farbe Oder(Farbe ersatz) const { return Gesetzt() ? *this : ersatz; }
 

@@ -148,8 +148,7 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 namespace {
 namespace hier {
 
-bool Write_Entry(const QString& section, const QString& key, const QString& file, const QString& value,
-                 QString& grund)
+bool Write_Entry(const QString& section, const QString& key, const QString& file, const QString& value, QString& grund)
 {
     Ini_Text text;
     if (!text.Load(file, &grund)) return false;

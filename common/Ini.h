@@ -158,7 +158,7 @@ public:
     // How file (loaded into slot as for a read) ends, for telling a file
     // cut short from a whole one.
     struct File_End {
-        QString Last_Section;   // the section whose header comes last; empty: none
+        QString Last_Section;  // the section whose header comes last; empty: none
         // The last line has no line end and stops where no whole line
         // does: a header without its "]", or a text that is neither an
         // entry (no "="), blank nor a comment.

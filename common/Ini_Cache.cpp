@@ -275,10 +275,10 @@ struct Ini_Cache::Slot_Data {
     };
 
     const char16_t* const upper = hier::Tables().upper;
-    QString file;          // in capitals; empty while the slot is empty
-    QString file_asked;    // a name last asked for that equals file but for letter case
-    hier::Block bytes;     // the file's text in Windows-1252 (Text_Lesbar_Machen)
-    std::size_t size = 0;  // of the text
+    QString file;               // in capitals; empty while the slot is empty
+    QString file_asked;         // a name last asked for that equals file but for letter case
+    hier::Block bytes;          // the file's text in Windows-1252 (Text_Lesbar_Machen)
+    std::size_t size = 0;       // of the text
     std::vector<Fremd> fremde;  // in the order of their places
     qsizetype nul_line = 0;     // the first line that holds a NUL byte; 0: none
     std::vector<Chunk> chunks;
@@ -438,8 +438,7 @@ struct Ini_Cache::Slot_Data {
         if (const void* nul = std::memchr(d, 0, size)) {
             const std::size_t bis = static_cast<std::size_t>(static_cast<const uchar*>(nul) - d);
             nul_line = 1;
-            for (std::size_t i = 0; i < bis; ++i)
-                nul_line += d[i] == '\n' || (d[i] == '\r' && d[i + 1] != '\n');
+            for (std::size_t i = 0; i < bis; ++i) nul_line += d[i] == '\n' || (d[i] == '\r' && d[i + 1] != '\n');
         }
     }
 
@@ -487,8 +486,8 @@ struct Ini_Cache::Slot_Data {
         for (qsizetype i = 0; i < bytes.size; ++i) d[i] = decoded[bytes.data[i]];
         if (fremde.empty()) return;
         const qsizetype von = bytes.data - Data(), bis = von + bytes.size;
-        auto it = std::lower_bound(fremde.begin(), fremde.end(), von,
-                                   [](const Fremd& f, qsizetype at) { return f.at < at; });
+        auto it =
+            std::lower_bound(fremde.begin(), fremde.end(), von, [](const Fremd& f, qsizetype at) { return f.at < at; });
         // From the last to the first, so that a pair of surrogates moves
         // only what follows it.
         auto ende = it;

@@ -28,9 +28,8 @@ QString Message_Button_Caption(const QString& answer)
 {
     // The first letter of each word; Cancel and Abort never stand in one box.
     static const std::pair<QString, QChar> tasten[] = {
-        {Antwort::OK, u'O'},          {Antwort::Abbruch, u'A'},    {Antwort::Abbrechen, u'A'},
-        {Antwort::Wiederholen, u'W'}, {Antwort::Ignorieren, u'I'}, {Antwort::Ja, u'J'},
-        {Antwort::Nein, u'N'},
+        {Antwort::OK, u'O'},         {Antwort::Abbruch, u'A'}, {Antwort::Abbrechen, u'A'}, {Antwort::Wiederholen, u'W'},
+        {Antwort::Ignorieren, u'I'}, {Antwort::Ja, u'J'},      {Antwort::Nein, u'N'},
     };
     for (const auto& [wort, taste] : tasten)
         if (wort == answer) return Mit_Zugriffstaste(answer, taste);

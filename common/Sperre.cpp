@@ -44,14 +44,12 @@ int Folder_Write_Error(const QString& file)
 void Tell_Folder_Protected(const QString& file, int error, Message_Service& messages)
 {
     const QString folder = QFileInfo(file).absolutePath();
-    const QString why = error == EROFS
-                            ? QStringLiteral("er liegt auf einem schreibgeschützten Datenträger.")
-                            : QStringLiteral("Sie dürfen darin keine Dateien anlegen oder umbenennen.");
+    const QString why = error == EROFS ? QStringLiteral("er liegt auf einem schreibgeschützten Datenträger.")
+                                       : QStringLiteral("Sie dürfen darin keine Dateien anlegen oder umbenennen.");
     Show_Message(messages, Msg::OK + Msg::Kritisch,
                  QStringLiteral("Die Datei '") + file + QStringLiteral("' kann nicht geöffnet werden!") + Crlf + Crlf +
-                     QStringLiteral("Der Ordner '") + folder + QStringLiteral("' ist schreibgeschützt: ") + why +
-                     Crlf + QStringLiteral("Das Projekt könnte dort weder gesperrt noch gespeichert werden.") + Crlf +
-                     Crlf +
+                     QStringLiteral("Der Ordner '") + folder + QStringLiteral("' ist schreibgeschützt: ") + why + Crlf +
+                     QStringLiteral("Das Projekt könnte dort weder gesperrt noch gespeichert werden.") + Crlf + Crlf +
                      QStringLiteral("Kopieren Sie es in einen Ordner, in dem Sie schreiben dürfen, oder lassen Sie "
                                     "sich das Schreibrecht für den Ordner geben."),
                  QStringLiteral("Ordner schreibgeschützt"));
@@ -105,9 +103,7 @@ bool Write_Side_File(const QString& side, const QString& file, const QString& us
     QString grund;
     if (text.Save_Replacing(side, &grund, file)) return true;
     struct stat st {};
-    if (!messages ||
-        (::lstat(QFile::encodeName(side).constData(), &st) == 0 && st.st_uid != ::geteuid()))
-        return false;
+    if (!messages || (::lstat(QFile::encodeName(side).constData(), &st) == 0 && st.st_uid != ::geteuid())) return false;
     Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages, grund);
     Ini_Write_Failed(Zugriff, QStringLiteral("Computername"), side, computer, *messages, grund);
     return false;

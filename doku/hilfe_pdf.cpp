@@ -22,11 +22,11 @@
 
 int main(int argc, char** argv)
 {
-    const Aufruf aufruf = Aufruf_Lesen(
-        argc, argv,
-        QStringLiteral("Aufruf: hilfe_pdf QUELLE.md AUSGABE.pdf\n"
-                       "Setzt die Programmbeschreibung QUELLE.md als PDF nach AUSGABE.pdf."),
-        2, 2);
+    const Aufruf aufruf =
+        Aufruf_Lesen(argc, argv,
+                     QStringLiteral("Aufruf: hilfe_pdf QUELLE.md AUSGABE.pdf\n"
+                                    "Setzt die Programmbeschreibung QUELLE.md als PDF nach AUSGABE.pdf."),
+                     2, 2);
     if (aufruf.Ende) return *aufruf.Ende;
     // Fonts are measured without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

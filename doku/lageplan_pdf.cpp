@@ -36,7 +36,7 @@ constexpr float Links = 8, Plan_Breite = Breite - 2 * Links;
 const QString Schrift = QStringLiteral("Arial");
 
 struct Plan {
-    Zeichen_Geraet& dc;
+    Zeichen_Gerät& dc;
     IEMF iemf;
 
     void Linie(float x1, float y1, float x2, float y2, float breite_mm, uint32_t farbe, QStringView art = {},
@@ -97,8 +97,9 @@ void Zeichnen(Plan& p, const Projekt& projekt, const QString& kopf1, const QStri
     p.Font(3.2f, false);
     p.Text(Breite - Links, 6, kopf1, 2);
     p.Text(Breite - Links, 11, kopf2, 2);
-    p.Text(Links, 15, QStringLiteral("Schematische Darstellung: jeder Strang als Gerade, Längen im Maßstab 1:") +
-                          Str_Value(int64_t(maßstab)));
+    p.Text(Links, 15,
+           QStringLiteral("Schematische Darstellung: jeder Strang als Gerade, Längen im Maßstab 1:") +
+               Str_Value(int64_t(maßstab)));
     p.Linie(0, 23, Breite, 23, 0.3f, schwarz);
 
     const int32_t stränge = static_cast<int32_t>(projekt.Strang_Array.size());
@@ -108,8 +109,9 @@ void Zeichnen(Plan& p, const Projekt& projekt, const QString& kopf1, const QStri
         const float oben = 28 + band * float(s - 1);
         const float achse = oben + band * 0.55f;
         p.Font(3.6f, true);
-        p.Text(Links, oben, QStringLiteral("Strang ") + Str_Value(int64_t(s)) + QStringLiteral(": ") +
-                                strang.Bezeichnung + (strang.aktiv ? QString() : QStringLiteral(" (nicht aktiv)")));
+        p.Text(Links, oben,
+               QStringLiteral("Strang ") + Str_Value(int64_t(s)) + QStringLiteral(": ") + strang.Bezeichnung +
+                   (strang.aktiv ? QString() : QStringLiteral(" (nicht aktiv)")));
         // Sections first, so that the manholes lie over their ends.
         double x_m = 0;
         for (int32_t h = 1; h <= strang.Anzahl_Haltung; ++h) {
@@ -158,11 +160,11 @@ void Zeichnen(Plan& p, const Projekt& projekt, const QString& kopf1, const QStri
 
 int main(int argc, char** argv)
 {
-    const Aufruf aufruf = Aufruf_Lesen(
-        argc, argv,
-        QStringLiteral("Aufruf: lageplan_pdf PROJEKT.Massen AUSGABE.PDF\n"
-                       "Zeichnet den Lageplan der Stränge des Projekts als PDF nach AUSGABE.PDF."),
-        2, 2);
+    const Aufruf aufruf =
+        Aufruf_Lesen(argc, argv,
+                     QStringLiteral("Aufruf: lageplan_pdf PROJEKT.Massen AUSGABE.PDF\n"
+                                    "Zeichnet den Lageplan der Stränge des Projekts als PDF nach AUSGABE.PDF."),
+                     2, 2);
     if (aufruf.Ende) return *aufruf.Ende;
     // Texts are measured without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -191,10 +193,10 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp;
     const QString seite = tmp.filePath(QStringLiteral("Lageplan.seite"));
-    const Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
+    const Referenz_Gerät gerät{QStringLiteral("PDF"), 600};
     auto aufnahme =
         Create_EMF(QRect(0, 0, int(hier::Breite * 100), int(hier::Höhe * 100)), seite,
-                   QStringLiteral("UVO") + QChar(0) + QStringLiteral("Lageplan") + QChar(0) + QChar(0), &geraet);
+                   QStringLiteral("UVO") + QChar(0) + QStringLiteral("Lageplan") + QChar(0) + QChar(0), &gerät);
     if (!tmp.isValid() || !aufnahme) {
         std::fprintf(stderr, "lageplan_pdf: die Seite kann nicht angelegt werden.\n");
         return 6;

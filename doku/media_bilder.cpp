@@ -30,7 +30,7 @@ namespace {
 namespace hier {
 
 const QColor Dunkel(42, 86, 143), Hell(70, 108, 168);
-const QColor Fuellung(255, 255, 255, 60), Sand(220, 200, 150), Rohr(230, 120, 40);
+const QColor Füllung(255, 255, 255, 60), Sand(220, 200, 150), Rohr(230, 120, 40);
 
 QFont Schrift(int pixel, bool fett)
 {
@@ -52,7 +52,7 @@ void Graben(QPainter& p, QRectF box)
     const double schräge = b * 0.25;
     const QPolygonF graben({{x, y}, {x + b, y}, {x + b - schräge, y + h}, {x + schräge, y + h}});
     p.setPen(Qt::NoPen);
-    p.setBrush(Fuellung);
+    p.setBrush(Füllung);
     p.drawPolygon(graben);
     // The bedding: the lowest fifth of the trench.
     const double sohle = h * 0.18;
@@ -143,8 +143,8 @@ int main(int argc, char** argv)
                                      std::pair{QStringLiteral("DIN_EN_1610_2018.0.bmp"), hier::Infobild()}}) {
         const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
         QString grund;
-        if (!Ausgabe_Schreiben(ziel.filePath(name), [&rgb](QIODevice& d) { return rgb.save(&d, "BMP"); }, nullptr,
-                               &grund)) {
+        if (!Ausgabe_Schreiben(
+                ziel.filePath(name), [&rgb](QIODevice& d) { return rgb.save(&d, "BMP"); }, nullptr, &grund)) {
             std::fprintf(stderr, "media_bilder: '%s' kann nicht geschrieben werden: %s\n",
                          qPrintable(ziel.filePath(name)), qPrintable(grund));
             return 6;

@@ -12,8 +12,7 @@ const QString Abmessungen_Modell::Länge_Tip =
     QStringLiteral("[m] - innere Länge des Schachts ohne Wandstärke in Haltungsrichtung");
 const QString Abmessungen_Modell::Höhe_Tip = QStringLiteral("[m] - Bauwerkshöhe inkl. Boden- und Deckenplatte");
 const QString Abmessungen_Modell::WD_Tip = QStringLiteral("[m]");
-const QString Abmessungen_Modell::zT_Tip =
-    QStringLiteral("[m] - entspricht Dicke Bodenplatte zuzüglich Gerinnedicke");
+const QString Abmessungen_Modell::zT_Tip = QStringLiteral("[m] - entspricht Dicke Bodenplatte zuzüglich Gerinnedicke");
 
 QString Abmessungen_Modell::Feld_Text(double wert, bool begrenzt)
 {

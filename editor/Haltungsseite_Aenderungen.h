@@ -136,7 +136,8 @@ private:
 // The values the dimensions dialog saved.
 class Abmessungen_Speichern final : public Schacht_Änderung {
 public:
-    Abmessungen_Speichern(Schacht_Platz ort, const Abmessungen_Modell& modell) : Schacht_Änderung(ort), modell_(modell) {}
+    Abmessungen_Speichern(Schacht_Platz ort, const Abmessungen_Modell& modell) : Schacht_Änderung(ort), modell_(modell)
+    {}
 
 private:
     void Schreiben(Schacht_Daten& m, const Projekt& projekt) override;

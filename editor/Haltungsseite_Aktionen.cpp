@@ -23,8 +23,7 @@ Haltungsseite_Aktionen::Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltu
                                                Haltungsseite_Fenster& fenster, Message_Service& messages,
                                                Abmessungen_Anzeige& abmessungen)
     : Haltungsseite_Handler(dokument, seite, protokoll, ziel, fenster, messages), abmessungen_(abmessungen)
-{
-}
+{}
 
 bool Haltungsseite_Aktionen::Strang_Gültig() const
 {
@@ -70,9 +69,10 @@ void Haltungsseite_Aktionen::Löschen_Click(Lösch_Seite seite)
     if (!Strang_Gültig()) return;
     // The only section of a line is never deleted: the line would hold none.
     if (Strang().Anzahl_Haltung <= 1) return;
-    const QString frage = seite == Lösch_Seite::Anfang
-                              ? QStringLiteral("Möchten Sie wirklich den Anfangs-Schacht und die aktuelle Haltung löschen?")
-                              : QStringLiteral("Möchten Sie wirklich den End-Schacht und die aktuelle Haltung löschen?");
+    const QString frage =
+        seite == Lösch_Seite::Anfang
+            ? QStringLiteral("Möchten Sie wirklich den Anfangs-Schacht und die aktuelle Haltung löschen?")
+            : QStringLiteral("Möchten Sie wirklich den End-Schacht und die aktuelle Haltung löschen?");
     if (Show_Message(messages_, Msg::Ja_Nein_Abbruch | Msg::Frage, frage, QStringLiteral("Löschen")) != Antwort::Ja)
         return;
     if (dokument_.Ändern(Schachtkette_Änderung(Ort().Strang, Ort().Index, seite)) != Ketten_Ergebnis::Ausgeführt)

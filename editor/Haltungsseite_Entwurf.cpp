@@ -165,8 +165,8 @@ std::array<Feld_Entwurf, Feld_Anzahl> Tabelle_Bauen()
     setze(Zahl_Feld(F::Abdeckung_Text, "Abdeckung_Text", 3, Zahl, 27, "Abdeckung:", m));
     setze(Max(Zahl_Feld(F::uB_Text, "uB_Text", 3, Zahl, 22, "untere Bettung:", m), 1000));
     setze(Zahl_Feld(F::Additionsbreite_Text, "Additionsbreite_Text", 3, Zahl, 25, "Additionsbreite:", add_b));
-    setze(Zahl_Feld(F::Bodenverbesserung_Text, "Bodenverbesserung_Text", 3, Zahl, 26, "Bodenverbesserung:",
-                    "(m) Zusätzliche Aushubtiefe unterhalb Rohrbettung"));
+    setze(Zahl_Feld(F::Bodenverbesserung_Text, "Bodenverbesserung_Text", 3, Zahl, 26,
+                    "Bodenverbesserung:", "(m) Zusätzliche Aushubtiefe unterhalb Rohrbettung"));
     setze(Zahl_Feld(F::Verbaudicke_Text, "Verbaudicke_Text", 3, Zahl, 24, "Verbaudicke:", m));
     setze(Min_Max(Zahl_Feld(F::Böschungswinkel_Text, "Böschungswinkel_Text", 0, Ziffern, 23, "Böschungswinkel:", "[°]"),
                   1, 90));
@@ -191,7 +191,8 @@ std::array<Feld_Entwurf, Feld_Anzahl> Tabelle_Bauen()
     setze(Check(F::E_Check, "E_Check", "vorgeben", abm));
     setze(Check(F::E_V_Check, "E_V_Check", "Volumen berücksichtigen", vol));
     setze(Check(F::E_Verbau_Check, "E_Verbau_Check", "herstellen", vb));
-    setze(Check(F::Verbau_Check, "Verbau_Check", "herstellen", "Soll die Haltung mit einem Verbau hergestellt werden?"));
+    setze(
+        Check(F::Verbau_Check, "Verbau_Check", "herstellen", "Soll die Haltung mit einem Verbau hergestellt werden?"));
     setze(Check(F::GB_Check, "GB_Check", "verwenden",
                 "Soll eine von der EN 1610 abweichende Grabenbreite bei der Berechnung verwendet werden ?"));
     setze(Check(F::O_Aushub_Check, "O_Aushub_Check", "Volumen Oberfläche (Aushub) gesondert",
@@ -217,7 +218,8 @@ std::array<Feld_Entwurf, Feld_Anzahl> Tabelle_Bauen()
     setze(Knopf(F::E_neu_nach, "E_neu_nach", "nach", "neuen Schacht nach dem Endschacht einfügen"));
     setze(Knopf(F::A_Abmessungen, "A_Abmessungen", "bearbeiten", "Abmessungen des Anfangsschachts"));
     setze(Knopf(F::E_Abmessungen, "E_Abmessungen", "bearbeiten", "Abmessungen des Endschachts"));
-    setze(Knopf(F::DP_H_Button, "DP_H_Button", "bearbeiten", "Eingabe der individuellen Parameter für den Abtransport"));
+    setze(
+        Knopf(F::DP_H_Button, "DP_H_Button", "bearbeiten", "Eingabe der individuellen Parameter für den Abtransport"));
 
     // Result labels: start manhole, end manhole, section.
     setze(Ergebnis_Feld(F::A_max_ST_Text, "A_max_ST_Text", 4, "max. Schachttiefe:"));

@@ -188,8 +188,7 @@ void Schacht_Felder(Haltungsseite_Modell& s, const Schacht_Daten& m, bool ende)
         Hinweis(s, f(F::A_Schacht_Text), Normal_Color, QString());
     s.Label_(name_label).ToolTip = s[f(F::A_Schacht_Text)].ToolTip;
     if (ende)
-        s[F::Haltungsliste_Text].Text =
-            s[F::A_Schacht_Text].Text + QStringLiteral(" - ") + s[F::E_Schacht_Text].Text;
+        s[F::Haltungsliste_Text].Text = s[F::A_Schacht_Text].Text + QStringLiteral(" - ") + s[F::E_Schacht_Text].Text;
 
     // Levels
     s.Text_Setzen(f(F::A_Deckelhöhe_Text), S(m.Deckelhöhe));
@@ -436,7 +435,8 @@ void Graben_Felder(const Projekt& projekt, Haltungsseite_Modell& s, const Haltun
         else
             Hinweis(s, F::Länge_Text, Error_Color, QStringLiteral("Es wurde noch keine Haltungslänge eingegeben"));
         if (L < mL)
-            Hinweis(s, F::Länge_Text, Error_Color, QStringLiteral("min. Haltungslänge= ") + F3(mL) + QStringLiteral(" m"));
+            Hinweis(s, F::Länge_Text, Error_Color,
+                    QStringLiteral("min. Haltungslänge= ") + F3(mL) + QStringLiteral(" m"));
     }
 }
 
@@ -533,7 +533,8 @@ bool Runden(double v, T& out)
 {
     if (!std::isfinite(v)) return false;
     const double r = std::nearbyint(v);  // the default rounding mode: half to even
-    if (r < static_cast<double>(std::numeric_limits<T>::min()) || r > static_cast<double>(std::numeric_limits<T>::max()))
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
         return false;
     out = static_cast<T>(r);
     return true;

@@ -155,9 +155,9 @@ struct Feld_Entwurf {
     const char* Range = "";  // characters that can be typed ("" any)
     bool Locked = false;
     int32_t MaxLength = 0;
-    int label = -1;             // the caption label beside it, or -1
-    const char* caption = "";   // that label's caption
-    const char* tooltip = "";   // tooltip set in the design
+    int label = -1;                  // the caption label beside it, or -1
+    const char* caption = "";        // that label's caption
+    const char* tooltip = "";        // tooltip set in the design
     const char* check_caption = "";  // check boxes and buttons: their caption
     Verlassen verlassen = Verlassen::Nichts;
     Eingabe eingabe = Eingabe::Weiter;

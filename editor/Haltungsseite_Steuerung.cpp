@@ -27,8 +27,7 @@ Haltungsseite_Handler::Haltungsseite_Handler(Projekt_Dokument& dokument, Haltung
       ziel_(ziel),
       fenster_(fenster),
       messages_(messages)
-{
-}
+{}
 
 Haltung_Ort Haltungsseite_Handler::Ort() const
 {

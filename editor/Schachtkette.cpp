@@ -152,12 +152,14 @@ QString Ketten_Meldung(Ketten_Ergebnis e)
 {
     switch (e) {
     case Ketten_Ergebnis::Strang_Voll:
-        return QStringLiteral("Ein Strang kann höchstens %1 Haltungen aufnehmen.\r\n\r\n"
-                              "Es wurde kein Schacht eingefügt.")
+        return QStringLiteral(
+                   "Ein Strang kann höchstens %1 Haltungen aufnehmen.\r\n\r\n"
+                   "Es wurde kein Schacht eingefügt.")
             .arg(Strang_Max_Haltungen);
     case Ketten_Ergebnis::Projekt_Voll:
-        return QStringLiteral("Ein Projekt kann höchstens %1 Haltungen aufnehmen.\r\n\r\n"
-                              "Es wurde kein Schacht eingefügt.")
+        return QStringLiteral(
+                   "Ein Projekt kann höchstens %1 Haltungen aufnehmen.\r\n\r\n"
+                   "Es wurde kein Schacht eingefügt.")
             .arg(Projektdatei_Max_Haltungen);
     default: return QString();
     }

@@ -24,10 +24,10 @@ enum class Lösch_Seite : uint8_t { Anfang, Ende };
 
 enum class Ketten_Ergebnis : uint8_t {
     Ausgeführt,
-    Strang_Voll,    // the line holds Strang_Max_Haltungen sections already
-    Projekt_Voll,   // the project holds Projektdatei_Max_Haltungen sections already
-    Letzte_Haltung, // a line keeps at least one section
-    Ungültig        // no such line or section
+    Strang_Voll,     // the line holds Strang_Max_Haltungen sections already
+    Projekt_Voll,    // the project holds Projektdatei_Max_Haltungen sections already
+    Letzte_Haltung,  // a line keeps at least one section
+    Ungültig         // no such line or section
 };
 
 // The counts of a line are 16-bit: its manholes (sections + 1) must fit.

@@ -15,7 +15,7 @@ inline constexpr uint32_t Alert_Color = Color_Red;
 
 // What the window shows of one control.
 struct Steuerelement {
-    QString Text;                  // text, list text, button or label caption
+    QString Text;                   // text, list text, button or label caption
     uint32_t Farbe = Normal_Color;  // Text_BackColor, BackColor_Text, label background
     bool Deckend = false;           // labels: background opaque (highlighted)
     QString ToolTip;

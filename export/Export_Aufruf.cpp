@@ -20,7 +20,8 @@ QString Export_Hilfe()
     const QStringList& einträge = Gruppierung_Einträge();
     for (qsizetype i = 0; i < einträge.size(); ++i)
         gruppierungen += QStringLiteral("  %1  %2\n").arg(i).arg(einträge[i]);
-    return Export_Verwendung() + QStringLiteral(
+    return Export_Verwendung() +
+           QStringLiteral(
                "\n"
                "Schreibt ohne Bildschirm die Seiten eines Projekts als PDF (als Bild die erste Seite, wenn\n"
                "AUSGABE auf .png endet), seine DA11-Datei oder seine Mengenliste als Text mit Tabulatoren,\n"
@@ -71,6 +72,7 @@ QString Export_Hilfe()
 
 int Export_Falscher_Aufruf(const QString& fehler)
 {
-    std::fprintf(stderr, "korvat_export: %s\n%s", fehler.toUtf8().constData(), Export_Verwendung().toUtf8().constData());
+    std::fprintf(stderr, "korvat_export: %s\n%s", fehler.toUtf8().constData(),
+                 Export_Verwendung().toUtf8().constData());
     return Exit_Falscher_Aufruf;
 }

@@ -76,7 +76,7 @@ int Mit_Projekt(const QString& datei, const QString& ausgabe,
 
 int Ausgabe_Code(Ausgabe_Fehler f)
 {
-    return f == Ausgabe_Fehler::Keiner ? Exit_OK
+    return f == Ausgabe_Fehler::Keiner       ? Exit_OK
            : f == Ausgabe_Fehler::Verweigert ? Exit_Ausgabe_Verweigert
                                              : Exit_Speichern;
 }

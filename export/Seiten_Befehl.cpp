@@ -61,7 +61,8 @@ int Seiten_Befehl(const QStringList& arg)
     bool zahl = false;
     const int art = arg[1].toInt(&zahl);
     const QString pdf = QFileInfo(arg[2]).absoluteFilePath();
-    if (!zahl || art < 1 || art > 8) return Export_Falscher_Aufruf(QStringLiteral("Die Dokumentart muss 1 bis 8 sein."));
+    if (!zahl || art < 1 || art > 8)
+        return Export_Falscher_Aufruf(QStringLiteral("Die Dokumentart muss 1 bis 8 sein."));
     if (!File_Exists(massen)) {
         hier::Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
         return Exit_Datei_Fehlt;
@@ -114,7 +115,7 @@ int Seiten_Befehl(const QStringList& arg)
         return Exit_Speichern;
     }
     Druck_Auftrag a = Druck_Auftrag_Für(sitzung, static_cast<int16_t>(art), &liste, satz);
-    Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
+    Referenz_Gerät gerät{QStringLiteral("PDF"), 600};
     // A4 with 10 mm margins; landscape for the kinds printed across.
     const bool quer = art >= 3;
     const double breite = quer ? 297 : 210, höhe = quer ? 210 : 297;
@@ -123,7 +124,7 @@ int Seiten_Befehl(const QStringList& arg)
     a.Druckbereich_Rechts = float(breite - 10);
     a.Druckbereich_Unten = float(höhe - 10);
     a.Drucker_Name = QStringLiteral("PDF");
-    a.EMF_Reference_DC = &geraet;
+    a.EMF_Reference_DC = &gerät;
 
     Druck_Ergebnis ergebnis;
     Compose_Print_Pages(a, false, ergebnis);

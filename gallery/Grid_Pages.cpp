@@ -94,15 +94,15 @@ void Fill_Demo(Grid_Registry& registry, Grid_Model& grid, Grid_Deckel* cover)
         grid.Set_Cell_Text(r, 1, QStringLiteral("Strang %1").arg(strang));
         grid.Set_Cell_Text(r, 2, QStringLiteral("H%1.%2").arg(strang).arg(haltung, 2, 10, QChar(u'0')));
         grid.Set_Cell_Checked(r, 3, n % 7 != 3);
-        const double laenge = 20.0 + (n * 37 % 500) / 10.0;
+        const double länge = 20.0 + (n * 37 % 500) / 10.0;
         const int dn = 200 + (n % 5) * 100;
-        grid.Set_Cell_Value(r, 4, laenge);
+        grid.Set_Cell_Value(r, 4, länge);
         grid.Set_Cell_Value(r, 5, dn);
-        grid.Set_Cell_Value(r, 6, laenge * (1.2 + dn / 1000.0) * 2.1);
-        grid.Set_Cell_Value(r, 7, laenge * 2 * 2.1);
-        grid.Set_Cell_Value(r, 8, laenge * 3.14159265358979 * dn * dn / 4e6);
-        grid.Set_Cell_Value(r, 9, laenge * (1.2 + dn / 1000.0) * 1.6);
-        grid.Set_Cell_Value(r, 10, laenge * (1.2 + dn / 1000.0) * 0.5);
+        grid.Set_Cell_Value(r, 6, länge * (1.2 + dn / 1000.0) * 2.1);
+        grid.Set_Cell_Value(r, 7, länge * 2 * 2.1);
+        grid.Set_Cell_Value(r, 8, länge * 3.14159265358979 * dn * dn / 4e6);
+        grid.Set_Cell_Value(r, 9, länge * (1.2 + dn / 1000.0) * 1.6);
+        grid.Set_Cell_Value(r, 10, länge * (1.2 + dn / 1000.0) * 0.5);
         if (haltung == 100) {
             for (int c = 1; c <= grid.Column_Count(); ++c) grid.Set_Cell_Back_Color(r, c, Farbe::RGB(255, 253, 201));
         }
@@ -231,7 +231,7 @@ int Dialog_Seiten(Gallery& g)
 
 // The context menu as the quantity list shows it on a section's row, every
 // entry with its picture.
-int Kontextmenue_Seite(Gallery& g)
+int Kontextmenü_Seite(Gallery& g)
 {
     Grid_Menu menu;
     menu.Find(QStringLiteral("sev_Menü_Standard_save"))->Visible = false;
@@ -257,6 +257,6 @@ int Render_Grid_Pages(Gallery& g)
     int pictures = hier::Mengenliste_Seiten(g, registry);
     pictures += hier::Spalten_Dialog_Seite(g);
     pictures += hier::Dialog_Seiten(g);
-    pictures += hier::Kontextmenue_Seite(g);
+    pictures += hier::Kontextmenü_Seite(g);
     return pictures;
 }

@@ -30,24 +30,15 @@ int main(int argc, char** argv)
     C_Zahlenformat_Setzen();
     Schriften_Ersetzen();
     Gallery g(aufruf.Namen.value(0, QStringLiteral("gallery")),
-              aufruf.Namen.value(1, QStringLiteral(KORVAT_LIBRARY_DIR)),
-              std::make_shared<Manual_Timers>(), std::make_shared<Fixed_Cursor>());
+              aufruf.Namen.value(1, QStringLiteral(KORVAT_LIBRARY_DIR)), std::make_shared<Manual_Timers>(),
+              std::make_shared<Fixed_Cursor>());
     QDir().mkpath(g.Out);
 
     using Page = int (*)(Gallery&);
     const Page pages[] = {
-        Render_Check_Pages,
-        Render_Tab_Pages,
-        Render_Button_Pages,
-        Render_Option_Pages,
-        Render_Color_Pages,
-        Render_Grid_Pages,
-        Render_Line_Pages,
-        Render_Frame_Pages,
-        Render_Bar_Pages,
-        Render_Text_Pages,
-        Render_Spin_Pages,
-        Render_List_Pages,
+        Render_Check_Pages, Render_Tab_Pages,  Render_Button_Pages, Render_Option_Pages,
+        Render_Color_Pages, Render_Grid_Pages, Render_Line_Pages,   Render_Frame_Pages,
+        Render_Bar_Pages,   Render_Text_Pages, Render_Spin_Pages,   Render_List_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

@@ -7,7 +7,6 @@
 #include "grid/Grid_Keywords.h"
 #include "gridcontrol/Grid_Model.h"
 
-
 bool Grid_Registry::Filter_In_Force(const Grid_Settings& s, const Grid_Column& c) const
 {
     return s.Filter_Allowed && c.Filter_Allowed && c.Filter_Active && !Str_Blank(c.Filter_Text);
@@ -120,4 +119,3 @@ void Grid_Registry::Filter_Anwenden(Grid_Model& grid, Grid_Settings& settings, b
     if (keep_row) Grid_Restore_Row(grid);
     if (frozen) Grid_Unfreeze(grid);
 }
-

@@ -6,7 +6,6 @@
 #include "grid/Grid_Registry_Intern.h"
 #include "gridcontrol/Grid_Model.h"
 
-
 bool Grid_Registry::Grid_Freeze(Grid_Model& grid)
 {
     Grid_Settings* s = Settings(grid);
@@ -116,8 +115,8 @@ bool Grid_Registry::Grid_Update_Footer(Grid_Model& grid, bool toggle)
                 };
                 const QString count_line =
                     r.Footer_Count ? QStringLiteral("Anzahl: ") + (r.Footer_Count_Format.isEmpty()
-                                                                        ? Str_Value(r.Count)
-                                                                        : Zahl_Im_Format(r.Count, r.Footer_Count_Format))
+                                                                       ? Str_Value(r.Count)
+                                                                       : Zahl_Im_Format(r.Count, r.Footer_Count_Format))
                                    : QString();
                 const QString sum_line =
                     r.Footer_Sum ? QStringLiteral("Summe: ") + zahl(r.Sum, r.Footer_Sum_Format, r.Footer_Sum_Decimals)
@@ -152,4 +151,3 @@ bool Grid_Registry::Grid_Update_Footer(Grid_Model& grid, bool toggle)
     if (frozen) Grid_Unfreeze(grid);
     return true;
 }
-

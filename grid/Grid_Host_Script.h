@@ -49,7 +49,8 @@ private:
     class Recorder final : public Shell_Start {
     public:
         explicit Recorder(QStringList& opened) : opened_(opened) {}
-        int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& process_id, Öffner_Fehlschlag) override
+        int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& process_id,
+                              Öffner_Fehlschlag) override
         {
             opened_ << file;
             process_id = 0;

@@ -247,7 +247,8 @@ QDate Datum_Lesen(const QString& text)
     for (const char* f : {"d.M.yyyy", "d.M.yy", "yyyy-MM-dd", "M-d-yy"}) {
         QDate d = QDate::fromString(text.trimmed(), QLatin1String(f));
         if (d.isValid()) {
-            if (d.year() < 1930 && (QByteArray(f).endsWith("yy") && !QByteArray(f).endsWith("yyyy"))) d = d.addYears(100);
+            if (d.year() < 1930 && (QByteArray(f).endsWith("yy") && !QByteArray(f).endsWith("yyyy")))
+                d = d.addYears(100);
             return d;
         }
     }

@@ -23,11 +23,10 @@ void Grid_Registry::Grid_Register(Grid_Model& grid, Coolbar* toolbar, Item_Combo
     s.Grid = &grid;
     s.Toolbar = toolbar;
     s.Combo = combo;
-    filter_links_.emplace_back(grid.HelpContextID,
-                               QObject::connect(&grid, &Grid_Model::Filter_Edited, &grid,
-                                                [this, &grid](int32_t column, const QString& text) {
-                                                    Grid_Set_Column_Filter(grid, column, text);
-                                                }));
+    filter_links_.emplace_back(grid.HelpContextID, QObject::connect(&grid, &Grid_Model::Filter_Edited, &grid,
+                                                                    [this, &grid](int32_t column, const QString& text) {
+                                                                        Grid_Set_Column_Filter(grid, column, text);
+                                                                    }));
 }
 
 bool Grid_Registry::Grid_Unregister(Grid_Model& grid)

@@ -45,8 +45,7 @@ public:
     // column dialog, clipboard, shell, mouse pointer, clock, project file).
     Grid_Registry(Message_Service& messages, Ini_Cache& cache, Grid_Host& host)
         : messages_(messages), cache_(cache), host_(host)
-    {
-    }
+    {}
 
     ~Grid_Registry();
     Grid_Registry(const Grid_Registry&) = delete;

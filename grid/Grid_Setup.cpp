@@ -207,7 +207,8 @@ void Grid_Registry::Column_Steps(Grid_Model& grid, Grid_Settings& s)
         grid.Set_Column_Visible(i, r.Visible);
         c.Caption = caption_of(i);
         c.Locked = r.Locked;
-        c.Back_Color = (s.Edit_Mode == 1 || s.Edit_Mode == 2) && !r.Locked ? Edit_Back_Color : grid.Look().Locked_Back_Color;
+        c.Back_Color =
+            (s.Edit_Mode == 1 || s.Edit_Mode == 2) && !r.Locked ? Edit_Back_Color : grid.Look().Locked_Back_Color;
         c.Max_Length = r.Max_Length;
         if (!r.Keyword_1.isEmpty()) c.Alignment = Parse_Column_Keyword(r.Keyword_1);
         if (!r.Keyword_2.isEmpty()) c.Vertical_Text = Parse_Column_Keyword(r.Keyword_2);
@@ -371,4 +372,3 @@ int32_t Grid_Registry::Grid_Sort_Column(Grid_Model& grid)
 }
 
 int32_t Grid_Registry::Grid_Image_Index(Grid_Model& grid, const QString& key) { return grid.Picture_Index(key); }
-

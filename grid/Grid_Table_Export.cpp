@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <cstdio>
 
-
 QString Grid_Registry::Grid_Export_Path(int32_t format, const QString& title)
 {
     if (!Str_Trim(title).isEmpty()) Grid_Export_Title = Str_Trim(title);
@@ -73,7 +72,8 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
     QString error;
     const auto failure = [&](const QString& p) {
         Show_Message(messages_, Msg::OK + Msg::Information,
-                     QStringLiteral("Die Datei\r\n\r\n'") + p + QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!") +
+                     QStringLiteral("Die Datei\r\n\r\n'") + p +
+                         QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!") +
                          (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
                      QStringLiteral("Export"));
     };
@@ -121,7 +121,7 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
              out.Übernehmen();
         if (!ok) {
             out.Verwerfen();
-            error = out.Fehler() == Ausgabe_Fehler::Keiner      ? workbook_error
+            error = out.Fehler() == Ausgabe_Fehler::Keiner       ? workbook_error
                     : out.Fehler() == Ausgabe_Fehler::Verweigert ? QStringLiteral("Sie ") + out.Grund()
                                                                  : out.Grund();
         }
@@ -137,4 +137,3 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
     else
         failure(path);
 }
-

@@ -20,7 +20,6 @@ constexpr int View_Slot = 5;
 }  // namespace hier
 }  // namespace
 
-
 bool Grid_Registry::Grid_Save_View(Grid_Model& grid, const QString& file, bool fresh)
 {
     Grid_Settings* s = Settings(grid);
@@ -47,8 +46,7 @@ bool Grid_Registry::Grid_Save_View(Grid_Model& grid, const QString& file, bool f
     // A layout beside the project (its .Def) is the project's group's, as
     // the project is; a failure to write it is told once, with its reason.
     const QString projekt = host_.Massen_Datei();
-    const bool beim_projekt =
-        !projekt.isEmpty() && QFileInfo(file).absolutePath() == QFileInfo(projekt).absolutePath();
+    const bool beim_projekt = !projekt.isEmpty() && QFileInfo(file).absolutePath() == QFileInfo(projekt).absolutePath();
     QString grund;
     if (!text.Save(file, &grund, beim_projekt ? projekt : QString())) {
         if (!beim_projekt || !gemeldet_.contains(file)) {
@@ -171,4 +169,3 @@ bool Grid_Registry::Grid_Select_Columns(Grid_Model& grid)
     if (frozen) Grid_Unfreeze(grid);
     return true;
 }
-

@@ -43,8 +43,8 @@ struct Grid_Cell {
     enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Bold = 8, No_Check_Box = 16, Has_Text = 32, Error = 64 };
     QString Text;  // empty for a number cell: its text is formatted when shown
     double Value = 0;
-    Farbe Back;  // none: the column's or the grid's
-    Farbe Fore;  // none: the grid's text colour
+    Farbe Back;           // none: the column's or the grid's
+    Farbe Fore;           // none: the grid's text colour
     int16_t Picture = 0;  // 1-based index into the picture collection, 0 none
     uint8_t Flags = 0;
     uint16_t Tip = 0;  // 1-based index into the model's tooltip texts, 0 none
@@ -119,42 +119,42 @@ struct Grid_Look {
     Farbe Footer_Back_Color = Farbe::RGB(253, 250, 230);        // &H68030017
     Farbe Edit_Back_Color = Farbe::RGB(255, 255, 170);          // &H68030005
     Farbe Border_Color = Farbe::RGB(106, 140, 203);             // &H680306DA
-    bool Show_Grid_Lines = true;                         // &H6803000A
-    bool Row_Marker = true;                              // &H68030036
-    bool Multi_Select = false;                           // &H68030030
-    bool Highlight_Row = true;                           // &H68030076
-    bool Show_Row_Numbers = false;                       // &H68030003
-    bool Header_Bold = false;                            // &H68030040 Bold
-    int32_t Focus_Style = 0;                             // &H68030484
-    int32_t Selection_Mode = 1;                          // &H6803006E: 1 whole rows
-    int32_t Border_Style = 0;                            // &H68030050
-    int32_t Scroll_Bars = 0;                             // &H68030009
-    int32_t Grid_Line_Style = 2;                         // &H68030046
-    int32_t Header_Style = 2;                            // &H68030073
-    int32_t Row_Height = 23;                             // &H6803001E (pixels)
-    int32_t Header_Height = 23;                          // &H6803001D (pixels)
-    int32_t Footer_Height = 50;                          // &H6803001C (pixels)
-    int32_t Caption_Height = 25;                         // &H68030089 (pixels)
-    int32_t Filter_Height = 25;                          // &H68030012 (pixels)
-    int32_t Tip_Delay = 60;                              // &H68030007
-    int32_t Ellipsis = 3;                                // &H68030058
-    bool Caption_Visible = false;                        // &H6803002A
-    bool Column_Headers_Visible = true;                  // &H68030043
-    bool Auto_Fit = false;                               // &H68030051
-    bool Option_485 = false;                             // &H68030485
-    bool Column_Sizing = true;                           // &H68030061
-    bool Option_486 = false;                             // &H68030486
-    int32_t Scroll_Delay = 500;                          // &H680306DD
-    bool Option_248 = false;                             // &H68030248
-    bool Wrap_Lines = false;                             // &H6803005F (Grid_Option_2)
-    bool Column_Moving = true;                           // &H68030042
-    bool Check_Rows = false;                             // &H68030044 (Grid_Option_1): check boxes in front of the rows
-    bool Sort_On_Click = true;                           // &H6803004F
-    bool Filter_Allowed = false;                         // &H6803000E
-    bool Stretch_Last = true;                            // &H6803005A (Grid_Option_3)
-    bool Option_34 = false;                              // &H68030034
-    bool Option_35 = false;                              // &H68030035
-    bool Frozen_Set = false;                             // &H6803009B
+    bool Show_Grid_Lines = true;                                // &H6803000A
+    bool Row_Marker = true;                                     // &H68030036
+    bool Multi_Select = false;                                  // &H68030030
+    bool Highlight_Row = true;                                  // &H68030076
+    bool Show_Row_Numbers = false;                              // &H68030003
+    bool Header_Bold = false;                                   // &H68030040 Bold
+    int32_t Focus_Style = 0;                                    // &H68030484
+    int32_t Selection_Mode = 1;                                 // &H6803006E: 1 whole rows
+    int32_t Border_Style = 0;                                   // &H68030050
+    int32_t Scroll_Bars = 0;                                    // &H68030009
+    int32_t Grid_Line_Style = 2;                                // &H68030046
+    int32_t Header_Style = 2;                                   // &H68030073
+    int32_t Row_Height = 23;                                    // &H6803001E (pixels)
+    int32_t Header_Height = 23;                                 // &H6803001D (pixels)
+    int32_t Footer_Height = 50;                                 // &H6803001C (pixels)
+    int32_t Caption_Height = 25;                                // &H68030089 (pixels)
+    int32_t Filter_Height = 25;                                 // &H68030012 (pixels)
+    int32_t Tip_Delay = 60;                                     // &H68030007
+    int32_t Ellipsis = 3;                                       // &H68030058
+    bool Caption_Visible = false;                               // &H6803002A
+    bool Column_Headers_Visible = true;                         // &H68030043
+    bool Auto_Fit = false;                                      // &H68030051
+    bool Option_485 = false;                                    // &H68030485
+    bool Column_Sizing = true;                                  // &H68030061
+    bool Option_486 = false;                                    // &H68030486
+    int32_t Scroll_Delay = 500;                                 // &H680306DD
+    bool Option_248 = false;                                    // &H68030248
+    bool Wrap_Lines = false;                                    // &H6803005F (Grid_Option_2)
+    bool Column_Moving = true;                                  // &H68030042
+    bool Check_Rows = false;      // &H68030044 (Grid_Option_1): check boxes in front of the rows
+    bool Sort_On_Click = true;    // &H6803004F
+    bool Filter_Allowed = false;  // &H6803000E
+    bool Stretch_Last = true;     // &H6803005A (Grid_Option_3)
+    bool Option_34 = false;       // &H68030034
+    bool Option_35 = false;       // &H68030035
+    bool Frozen_Set = false;      // &H6803009B
 
     bool operator==(const Grid_Look&) const = default;
 };
@@ -353,7 +353,7 @@ signals:
     void Columns_Changed();  // visibility, width, position or caption
     // Either scroll position changed; pos is the sideways one.
     void Scroll_Changed(int32_t pos);
-    void Display_Changed();  // after a repaint or the end of a suspended drawing
+    void Display_Changed();     // after a repaint or the end of a suspended drawing
     void Rows_Shown_Changed();  // the filter let other rows through
     // The user's filter text of a column, for the framework to apply.
     void Filter_Edited(int32_t column, const QString& text);

@@ -68,22 +68,22 @@ Deponie_Haltung::Deponie_Haltung()
 
 const std::vector<GF>& Deponie_Haltung::Steuerelemente()
 {
-    static const std::vector<GF> s{GF::DP_GA,   GF::DP_GA_Prozent,   GF::DP_TM,   GF::DP_SA,   GF::DP_SA_Prozent,
-                                   GF::DP_HV,   GF::DP_HV_Prozent,   GF::DP_LZ,   GF::DP_LZ_Prozent,
-                                   GF::DP_BV,   GF::DP_BV_Prozent,   GF::DP_S_SA, GF::DP_S_SA_Prozent,
-                                   GF::DP_S_AS, GF::DP_S_AS_Prozent, GF::DP_S_SS, GF::DP_S_SS_Prozent,
-                                   GF::DP_S_FS, GF::DP_S_FS_Prozent};
+    static const std::vector<GF> s{GF::DP_GA,           GF::DP_GA_Prozent, GF::DP_TM,           GF::DP_SA,
+                                   GF::DP_SA_Prozent,   GF::DP_HV,         GF::DP_HV_Prozent,   GF::DP_LZ,
+                                   GF::DP_LZ_Prozent,   GF::DP_BV,         GF::DP_BV_Prozent,   GF::DP_S_SA,
+                                   GF::DP_S_SA_Prozent, GF::DP_S_AS,       GF::DP_S_AS_Prozent, GF::DP_S_SS,
+                                   GF::DP_S_SS_Prozent, GF::DP_S_FS,       GF::DP_S_FS_Prozent};
     return s;
 }
 
 const std::vector<GF>& Deponie_Haltung::Tab_Reihenfolge()
 {
-    static const std::vector<GF> t{GF::DP_GA_Prozent,   GF::DP_SA_Prozent,   GF::DP_HV_Prozent, GF::DP_LZ_Prozent,
-                                   GF::DP_BV_Prozent,   GF::DP_S_SA_Prozent, GF::DP_S_AS_Prozent,
-                                   GF::DP_S_SS_Prozent, GF::DP_S_FS_Prozent, GF::Anzahl,        GF::Anzahl,
-                                   GF::DP_GA,           GF::DP_TM,           GF::DP_SA,         GF::DP_HV,
-                                   GF::DP_LZ,           GF::DP_BV,           GF::DP_S_SA,       GF::DP_S_AS,
-                                   GF::DP_S_SS,         GF::DP_S_FS};
+    static const std::vector<GF> t{GF::DP_GA_Prozent,   GF::DP_SA_Prozent,   GF::DP_HV_Prozent,   GF::DP_LZ_Prozent,
+                                   GF::DP_BV_Prozent,   GF::DP_S_SA_Prozent, GF::DP_S_AS_Prozent, GF::DP_S_SS_Prozent,
+                                   GF::DP_S_FS_Prozent, GF::Anzahl,          GF::Anzahl,          GF::DP_GA,
+                                   GF::DP_TM,           GF::DP_SA,           GF::DP_HV,           GF::DP_LZ,
+                                   GF::DP_BV,           GF::DP_S_SA,         GF::DP_S_AS,         GF::DP_S_SS,
+                                   GF::DP_S_FS};
     return t;
 }
 
@@ -91,10 +91,12 @@ QString Deponie_Haltung::Tooltip(GF f)
 {
     switch (f) {
     case GF::DP_GA_Prozent: return QStringLiteral("Bodendeponie in % der Gesamt-Aushubmassen - [%]");
-    case GF::DP_HV_Prozent: return QStringLiteral("Bodendeponie in % der Teil-Aushubmasse Hauptaushub Haltungsbereich - [%]");
+    case GF::DP_HV_Prozent:
+        return QStringLiteral("Bodendeponie in % der Teil-Aushubmasse Hauptaushub Haltungsbereich - [%]");
     case GF::DP_LZ_Prozent:
-        return QStringLiteral("Bodendeponie in % der Teil-Aushubmasse Leitungszone Haltungsbereich (Rohrverdrängung "
-                              "zzgl. Leitungszone) - [%]");
+        return QStringLiteral(
+            "Bodendeponie in % der Teil-Aushubmasse Leitungszone Haltungsbereich (Rohrverdrängung "
+            "zzgl. Leitungszone) - [%]");
     case GF::DP_BV_Prozent:
         return QStringLiteral("Bodendeponie in % der Teil-Aushubmasse Bodenverbesserung Haltungsbereich - [%]");
     case GF::DP_S_AS_Prozent:
@@ -215,7 +217,10 @@ class Deponie_Zurückschreiben final : public Projekt_Änderung {
 public:
     Deponie_Zurückschreiben(const Deponie_Haltung& dialog, Haltung_Ort ort) : dialog_(dialog), ort_(ort) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { dialog_.Zurückschreiben(projekt.Haltung(ort_.Strang, ort_.Index)); }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
+    {
+        dialog_.Zurückschreiben(projekt.Haltung(ort_.Strang, ort_.Index));
+    }
 
 private:
     const Deponie_Haltung& dialog_;

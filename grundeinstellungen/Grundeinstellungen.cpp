@@ -366,7 +366,8 @@ void Grundeinstellungen::Strang_neu_Click()
     // opened again.
     if (p.Strang_Anzahl() >= Projektdatei_Max_Anzahl) {
         Show_Message(messages_, Msg::OK | Msg::Ausruf,
-                     QStringLiteral("Ein Projekt kann höchstens ") + Str_Value(static_cast<int64_t>(Projektdatei_Max_Anzahl)) +
+                     QStringLiteral("Ein Projekt kann höchstens ") +
+                         Str_Value(static_cast<int64_t>(Projektdatei_Max_Anzahl)) +
                          QStringLiteral(" Stränge enthalten. Es wurde kein neuer Strang angelegt."),
                      QStringLiteral("Neuer Strang"));
         return;

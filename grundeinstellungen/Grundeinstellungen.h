@@ -104,8 +104,8 @@ struct GF_Entwurf {
     const char* Range = "";
     bool Locked = false;
     int32_t MaxLength = 0;
-    bool Rechts = false;     // right-aligned
-    int label = -1;          // caption label number, -1 none
+    bool Rechts = false;       // right-aligned
+    int label = -1;            // caption label number, -1 none
     const char* caption = "";  // that label's caption, or a check box's / button's own
     const char* tooltip = "";
 };

@@ -197,8 +197,7 @@ struct Tabelle {
         setze(GF::DP_GA, "DP_GA",
               Schalter(A::Check, "Gesamt-Aushubmassen berechnen",
                        "Sollen die Gesamt-Aushubmassen auf die Bodendeponie? - [%]"));
-        setze(GF::DP_GA_Prozent, "DP_GA_Prozent",
-              Prozent("auf Bodendeponie in % der Gesamt-Aushubmassen - [%]"));
+        setze(GF::DP_GA_Prozent, "DP_GA_Prozent", Prozent("auf Bodendeponie in % der Gesamt-Aushubmassen - [%]"));
 
         {
             GF_Entwurf d = Freitext(48, "DB-Verzeichnis:", 0);
@@ -236,20 +235,57 @@ const std::vector<GF>& GF_Tab_Reihenfolge()
     // 0 to 14 the defaults (7 the lower-bedding switch), then the line list's
     // buttons, the tender settings and the INGRADA folder, then the
     // soil-disposal group row by row, switch before field (27 to 46).
-    static const std::vector<GF> r{
-        GF::VOB_Berechnung,     GF::Vorgabe_SA_Text,      GF::Vorgabe_SA_Verfüllung_Text, GF::Vorgabe_AD_Text,
-        GF::Vorgabe_BW_Text,    GF::Vorgabe_VD_Text,      GF::Vorgabe_AW_Text,            GF::uB_Check,
-        GF::S_WD_Text,          GF::S_AR_Text,            GF::S_VD_Text,                  GF::S_zT_Text,
-        GF::S_BW_Text,          GF::S_Sauber_Text,        GF::S_Frost_Text,               GF::Strang_neu,
-        GF::Strang_löschen,     GF::Strang_einfügen,      GF::Up_Button,                  GF::Down_Button,
-        GF::D83_Datei_get,      GF::D83_Datei_Refresh,    GF::DA11_Auftrag,               GF::DA11_Überschrift,
-        GF::DA11_OZ_Maske,      GF::INGRADA_Dir_Delete,   GF::INGRADA_Dir_Get,            GF::DP_Berechnung,
-        GF::DP_GA,              GF::DP_GA_Prozent,        GF::DP_TM,                      GF::DP_SA,
-        GF::DP_SA_Prozent,      GF::DP_HV,                GF::DP_HV_Prozent,              GF::DP_LZ,
-        GF::DP_LZ_Prozent,      GF::DP_BV,                GF::DP_BV_Prozent,              GF::DP_S_SA,
-        GF::DP_S_SA_Prozent,    GF::DP_S_AS,              GF::DP_S_AS_Prozent,            GF::DP_S_SS,
-        GF::DP_S_SS_Prozent,    GF::DP_S_FS,              GF::DP_S_FS_Prozent,            GF::DA11_Auftrag_get,
-        GF::DA11_Überschrift_get, GF::DA11_OZ_Maske_get,  GF::D83_Datei};
+    static const std::vector<GF> r{GF::VOB_Berechnung,
+                                   GF::Vorgabe_SA_Text,
+                                   GF::Vorgabe_SA_Verfüllung_Text,
+                                   GF::Vorgabe_AD_Text,
+                                   GF::Vorgabe_BW_Text,
+                                   GF::Vorgabe_VD_Text,
+                                   GF::Vorgabe_AW_Text,
+                                   GF::uB_Check,
+                                   GF::S_WD_Text,
+                                   GF::S_AR_Text,
+                                   GF::S_VD_Text,
+                                   GF::S_zT_Text,
+                                   GF::S_BW_Text,
+                                   GF::S_Sauber_Text,
+                                   GF::S_Frost_Text,
+                                   GF::Strang_neu,
+                                   GF::Strang_löschen,
+                                   GF::Strang_einfügen,
+                                   GF::Up_Button,
+                                   GF::Down_Button,
+                                   GF::D83_Datei_get,
+                                   GF::D83_Datei_Refresh,
+                                   GF::DA11_Auftrag,
+                                   GF::DA11_Überschrift,
+                                   GF::DA11_OZ_Maske,
+                                   GF::INGRADA_Dir_Delete,
+                                   GF::INGRADA_Dir_Get,
+                                   GF::DP_Berechnung,
+                                   GF::DP_GA,
+                                   GF::DP_GA_Prozent,
+                                   GF::DP_TM,
+                                   GF::DP_SA,
+                                   GF::DP_SA_Prozent,
+                                   GF::DP_HV,
+                                   GF::DP_HV_Prozent,
+                                   GF::DP_LZ,
+                                   GF::DP_LZ_Prozent,
+                                   GF::DP_BV,
+                                   GF::DP_BV_Prozent,
+                                   GF::DP_S_SA,
+                                   GF::DP_S_SA_Prozent,
+                                   GF::DP_S_AS,
+                                   GF::DP_S_AS_Prozent,
+                                   GF::DP_S_SS,
+                                   GF::DP_S_SS_Prozent,
+                                   GF::DP_S_FS,
+                                   GF::DP_S_FS_Prozent,
+                                   GF::DA11_Auftrag_get,
+                                   GF::DA11_Überschrift_get,
+                                   GF::DA11_OZ_Maske_get,
+                                   GF::D83_Datei};
     return r;
 }
 
@@ -267,9 +303,7 @@ std::optional<QChar> OZ_Masken_Taste(const QString& text, int cursor, QChar key)
     cursor = std::clamp(cursor, 0, static_cast<int>(text.size()));
     const bool ist_p = key == QLatin1Char('P');
     // The next higher digit of c, or c itself.
-    auto folgt = [](QChar c, QChar k) {
-        return k == c || (c.isDigit() && k.unicode() == c.unicode() + 1);
-    };
+    auto folgt = [](QChar c, QChar k) { return k == c || (c.isDigit() && k.unicode() == c.unicode() + 1); };
     if (cursor == 0) {
         if (key == QLatin1Char('1')) return vier ? std::nullopt : std::optional<QChar>(key);
         if (ist_p && text[0] == QLatin1Char('P') && !vier) return key;

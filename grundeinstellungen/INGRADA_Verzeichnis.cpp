@@ -58,8 +58,7 @@ INGRADA_Verzeichnis::INGRADA_Verzeichnis(Projekt_Dokument& dokument, const Regis
       dialoge_(dialoge),
       fenster_(fenster),
       program_folder_(std::move(program_folder))
-{
-}
+{}
 
 void INGRADA_Verzeichnis::INGRADA_Dir_Get_Click()
 {

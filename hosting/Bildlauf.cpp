@@ -76,7 +76,8 @@ QRect Steuerelement_Beschriftung(const QWidget* control, const QWidget* surface)
         const auto* w = qobject_cast<const QWidget*>(o);
         if (!w || w == control || w->isWindow() || !w->isVisibleTo(surface)) continue;
         const auto* label = qobject_cast<const QLabel*>(w);
-        daneben.push_back({QRect(w->mapTo(surface, QPoint(0, 0)), w->size()), label && !label->text().trimmed().isEmpty()});
+        daneben.push_back(
+            {QRect(w->mapTo(surface, QPoint(0, 0)), w->size()), label && !label->text().trimmed().isEmpty()});
     }
     return Page_Caption(QRect(control->mapTo(surface, QPoint(0, 0)), control->size()), daneben, control->height());
 }

@@ -85,7 +85,7 @@ namespace {
 namespace hier {
 const QString Root = QStringLiteral("HKEY_CLASSES_ROOT\\");
 }  // namespace hier
-}
+}  // namespace
 
 bool Register_Class(Com_Registry& r, const Class_Identity& id, const QString& library_path)
 {

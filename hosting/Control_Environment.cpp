@@ -113,9 +113,7 @@ public:
                 return;
             }
             break;
-        case PE_IndicatorRadioButton:
-            Option_Zeichnen(*option, *painter);
-            return;
+        case PE_IndicatorRadioButton: Option_Zeichnen(*option, *painter); return;
         case PE_IndicatorCheckBox:
         case PE_FrameLineEdit:
         case PE_PanelButtonCommand: {
@@ -135,8 +133,7 @@ public:
             QProxyStyle::drawPrimitive(element, dunkler, painter, widget);
             return;
         }
-        default:
-            break;
+        default: break;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

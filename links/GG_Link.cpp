@@ -143,15 +143,17 @@ bool GG_Link::GG_Open_Link()
     };
     // Only a library in GEOgraf's own, absolutely named folder is loaded.
     if (ordner.isEmpty())
-        return melden(QStringLiteral("Der Installationsordner von GEOgraf ist nicht eingetragen "
-                                     "(Registrierung 'Software\\HHK Datentechnik\\GeoGraf', Wert 'Path')."));
+        return melden(
+            QStringLiteral("Der Installationsordner von GEOgraf ist nicht eingetragen "
+                           "(Registrierung 'Software\\HHK Datentechnik\\GeoGraf', Wert 'Path')."));
     if (!QDir::isAbsolutePath(ordner))
         return melden(QStringLiteral("Der Installationsordner von GEOgraf '%1' ist kein absoluter Pfad.").arg(ordner));
     const QString pfad = Add_Backslash(ordner) + u_.bibliothek;
     QString fehler;
     std::unique_ptr<GG_Bibliothek> b = GG_Bibliothek::Laden(pfad, fehler);
     if (!b)
-        return melden(QStringLiteral("Die GEOgraf-Bibliothek '%1' konnte nicht geladen werden:\r\n%2").arg(pfad, fehler));
+        return melden(
+            QStringLiteral("Die GEOgraf-Bibliothek '%1' konnte nicht geladen werden:\r\n%2").arg(pfad, fehler));
     bibliothek_ = std::move(b);
     if (bibliothek_->oli_client_start(Ansi_Encode(GG_Job).constData()) == 0) return true;
     return melden(QStringLiteral("Eine Verbindung zu dem Auftrag '") + GG_Job +
@@ -214,8 +216,8 @@ bool Auswahl(GG_Umfeld& u, const char* select, const char* userinfo, const char*
 {
     GG_Link link(u);
     if (!link.GG_Find_Window()) {
-        Show_Message(*u.messages, Msg::OK | Msg::Kritisch, QStringLiteral("Es ist zur Zeit kein GEOgraf-Auftrag geöffnet!"),
-                     QStringLiteral("Kein Auftrag"));
+        Show_Message(*u.messages, Msg::OK | Msg::Kritisch,
+                     QStringLiteral("Es ist zur Zeit kein GEOgraf-Auftrag geöffnet!"), QStringLiteral("Kein Auftrag"));
         return false;
     }
     bool ergebnis = false;

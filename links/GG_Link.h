@@ -140,8 +140,7 @@ QString GG_Job_Aus_Titel(const QString& titel);
 // The picks: true when GEOgraf answered; point numbers trimmed, the record
 // number, kind and layer as the library gave them.
 bool GG_Select_Schacht(GG_Umfeld& u, QString& punktnummer, QString& recnummer, QString& art, QString& ebene);
-bool GG_Select_Haltung(GG_Umfeld& u, QString& pnra, QString& pnre, QString& recnummer, QString& art,
-                       QString& ebene);
+bool GG_Select_Haltung(GG_Umfeld& u, QString& pnra, QString& pnre, QString& recnummer, QString& art, QString& ebene);
 
 struct INGRADA_Tabellen;
 struct INGRADA_Übernahme_Umfeld;

@@ -7,7 +7,7 @@
 namespace {
 namespace hier {
 
-char16_t Gross(char16_t c)
+char16_t Groß(char16_t c)
 {
     if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
     if (c >= 0x80) return QChar(c).toUpper().unicode();
@@ -21,7 +21,7 @@ bool Präfix(const QString& s, const QString& t)
     const char16_t* a = reinterpret_cast<const char16_t*>(s.constData());
     const char16_t* b = reinterpret_cast<const char16_t*>(t.constData());
     for (qsizetype i = 0; i < s.size(); ++i)
-        if (Gross(b[i]) != a[i]) return false;
+        if (Groß(b[i]) != a[i]) return false;
     return true;
 }
 
@@ -33,8 +33,7 @@ class Sammler {
 public:
     Sammler(INGRADA_Treffer& r, int32_t anzahl, const INGRADA_Status& status)
         : r_(r), dabei_(static_cast<std::size_t>(std::max(anzahl, 0)) + 1, 0), status_(status)
-    {
-    }
+    {}
     void Add(int32_t p)
     {
         if (p < 0 || static_cast<std::size_t>(p) >= dabei_.size() || dabei_[static_cast<std::size_t>(p)]) return;
@@ -164,7 +163,8 @@ INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& 
         }
     };
     if (liste.Leer() && a_da)
-        über_schacht(s.A_Schacht, QStringLiteral("Suche Haltungen über die Anfangsschacht-Bezeichnung. Bitte warten ..."));
+        über_schacht(s.A_Schacht,
+                     QStringLiteral("Suche Haltungen über die Anfangsschacht-Bezeichnung. Bitte warten ..."));
     if (liste.Leer() && e_da)
         über_schacht(s.E_Schacht, QStringLiteral("Suche Haltungen über die Endschacht-Bezeichnung. Bitte warten ..."));
     if (liste.Leer() && !Str_Blank(s.Beschreibung)) {

@@ -43,8 +43,7 @@ using INGRADA_Status = std::function<void(const QString&)>;
 INGRADA_Treffer KSch_Suchen(const INGRADA_Tabellen& t, const QString& pick_mode, const INGRADA_Suchtexte& s,
                             const INGRADA_Status& status = {});
 // The sections for the section list.
-INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& s,
-                            const INGRADA_Status& status = {});
+INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& s, const INGRADA_Status& status = {});
 
 // "_" and the position: the key of a row of either list.
 QString INGRADA_Row_Key(int32_t position);

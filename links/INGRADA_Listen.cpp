@@ -11,10 +11,7 @@
 
 INGRADA_Listen::INGRADA_Listen(Grid_Registry& grids, INGRADA_Übernahme_Umfeld umfeld, INGRADA_Quelle tabellen,
                                INGRADA_Status status)
-    : grids_(grids),
-      umfeld_(std::move(umfeld)),
-      tabellen_(std::move(tabellen)),
-      status_(std::move(status))
+    : grids_(grids), umfeld_(std::move(umfeld)), tabellen_(std::move(tabellen)), status_(std::move(status))
 {
     Spalten_Anlegen(KSch_List, true);
     Spalten_Anlegen(KHal_List, false);
@@ -178,8 +175,7 @@ void INGRADA_Listen::Sort_Changed(Grid_Model& list)
     Grid_Settings* s = grids_.Settings(list);
     if (!s) return;
     s->Sort_Order = list.Sort_Expression();
-    list.Sort_Column =
-        static_cast<int32_t>(Str_Val(Str_Trim(Str_Field(s->Sort_Order, 1, QStringLiteral(" ")))));
+    list.Sort_Column = static_cast<int32_t>(Str_Val(Str_Trim(Str_Field(s->Sort_Order, 1, QStringLiteral(" ")))));
 }
 
 void INGRADA_Listen::Column_Query(Grid_Model& list, int32_t& column, int32_t& width) const
@@ -187,8 +183,8 @@ void INGRADA_Listen::Column_Query(Grid_Model& list, int32_t& column, int32_t& wi
     if (list.Column_Count() < 1) return;
     column = list.Sort_Column <= 0 ? 1 : list.Sort_Column;
     if (column > 0 && column <= list.Column_Count())
-        width = static_cast<int32_t>(
-            std::lround(double(list.Column(column).Width) / std::max(1, list.Twips_Per_Pixel)));
+        width =
+            static_cast<int32_t>(std::lround(double(list.Column(column).Width) / std::max(1, list.Twips_Per_Pixel)));
 }
 
 void INGRADA_Listen::Mouse_Down(Grid_Model& list, int32_t button, int32_t value, Grid_Menu& menu)

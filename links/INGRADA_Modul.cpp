@@ -365,9 +365,9 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     bool ok = true, cancelled = false;
     auto run = [&](auto& table, const char* name, const char* status, const auto& reader) {
         if (cancelled) return;
-        ok = Import_Table(table, QString::fromLatin1(name), QString::fromUtf8(status), reader, melden,
-                          nicht_erreicht) &&
-             ok;
+        ok =
+            Import_Table(table, QString::fromLatin1(name), QString::fromUtf8(status), reader, melden, nicht_erreicht) &&
+            ok;
         cancelled = !ok && (feedback_.Cancel_Requested() || !nicht_erreicht.isEmpty());
     };
     run(neu.KanSys, "KanSys", "Die Kanal-Systeme werden gelesen", plain);

@@ -121,8 +121,8 @@ bool Schacht_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t
 
 // A section with its start and end manhole (table positions, 0: none) and,
 // when orientiert, the inverts at both ends (0 or less written as 0).
-bool Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t, const INGRADA_Haltung& h,
-                        int32_t start, int32_t ende, bool orientiert, double sohle_a, double sohle_e)
+bool Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t, const INGRADA_Haltung& h, int32_t start,
+                        int32_t ende, bool orientiert, double sohle_a, double sohle_e)
 {
     auto schacht = [&t](int32_t p) -> const INGRADA_Schacht* {
         return p >= 1 && p <= t.KSch.Anzahl ? &t.KSch.Array[static_cast<std::size_t>(p)] : nullptr;

@@ -23,12 +23,12 @@ class Message_Service;
 struct Projekt;
 
 struct INGRADA_Übernahme_Umfeld {
-    const Projekt& projekt;      // the catalogue, and the line on the page for the name check
-    Haltungsseite_Modell& seite;        // the fields written
-    Feld_Protokoll_Ziel& ziel;   // the finish: recalculation with the page's values, modified
+    const Projekt& projekt;       // the catalogue, and the line on the page for the name check
+    Haltungsseite_Modell& seite;  // the fields written
+    Feld_Protokoll_Ziel& ziel;    // the finish: recalculation with the page's values, modified
     Message_Service& messages;
-    Ini_Cache& cache;            // "UVO.INI" through its slot
-    QString uvo_ini;             // Path_UVO_INI
+    Ini_Cache& cache;  // "UVO.INI" through its slot
+    QString uvo_ini;   // Path_UVO_INI
     // Lets pending window events run n times; may be empty.
     std::function<void(int)> wait_events;
 };

@@ -38,8 +38,7 @@ public:
 
     DA11_Export_Befehl(Message_Service& messages, Datei_Dialog_Anzeige& dialoge, Shell_Start& shell)
         : messages_(messages), dialoge_(dialoge), shell_(shell)
-    {
-    }
+    {}
 
     // din_en_1610_ini: the user's program settings file ([Export DA11] Path).
     void DA11_Export(const Projekt& projekt, Fenster& fenster, const QString& din_en_1610_ini);

@@ -231,10 +231,7 @@ void Mengen_Seite_Modell::Leeren()
     gefüllt_aufbau_ = liste_->Aufbau;
 }
 
-bool Mengen_Seite_Modell::Liste_Gezeigt() const
-{
-    return gefüllt_aus_ == liste_ && gefüllt_aufbau_ == liste_->Aufbau;
-}
+bool Mengen_Seite_Modell::Liste_Gezeigt() const { return gefüllt_aus_ == liste_ && gefüllt_aufbau_ == liste_->Aufbau; }
 
 const Mengen_Zeile* Mengen_Seite_Modell::Listenzeile(int32_t r) const
 {
@@ -287,8 +284,7 @@ void Mengen_Seite_Modell::Zeile_Füllen(int32_t r, bool da11)
             model_.Set_Cell_Value(r, c, Zellen_Wert(text));
         else if (model_.Cell_Text(r, c) != text)
             model_.Set_Cell_Text(r, c, text);
-        if (!da11 || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
-            model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
+        if (!da11 || (c != Spalte::Bauteil && c != Spalte::Blattnummer)) model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
     }
     model_.Set_Cell_Fore_Color(r, Spalte::aktiv, z.Textfarbe);
     if (z.Art == Zeilen_Art::Haltung) model_.Set_Row_In_Footer(r, z.Aktiv);
@@ -413,7 +409,9 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     // Its reason read by the keys as by the mouse; a right number shows the
     // edit mode's tip, or outside it the column's, fetched when hovered.
     model_.Set_Cell_Tooltip(r, Spalte::Blattnummer,
-                            !fehler.isEmpty() ? fehler : DA11_Bearbeitung() ? OZ_Tooltip : QString());
+                            !fehler.isEmpty()    ? fehler
+                            : DA11_Bearbeitung() ? OZ_Tooltip
+                                                 : QString());
     model_.Set_Cell_Error(r, Spalte::Blattnummer, !fehler.isEmpty());
     Summen_Neu(false);
     d_.dokument->Ändern(Aktiv_Änderung({{i, j}}, an));
@@ -602,10 +600,9 @@ void Mengen_Seite_Modell::Werkzeug(const QString& key, int32_t button)
 {
     const auto is = [&](const char* k) { return key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
     if (button == 2) {
-        if (is("Standard_load") &&
-            Fragen(QStringLiteral(
-                       "Möchten Sie die aktuelle Ansicht und Anordnung der Liste wirklich als Standard-Ansicht speichern?"),
-                   QStringLiteral("Standard-Ansicht"), false))
+        if (is("Standard_load") && Fragen(QStringLiteral("Möchten Sie die aktuelle Ansicht und Anordnung der Liste "
+                                                         "wirklich als Standard-Ansicht speichern?"),
+                                          QStringLiteral("Standard-Ansicht"), false))
             Liste_Standard_Save();
         return;
     }
@@ -614,15 +611,17 @@ void Mengen_Seite_Modell::Werkzeug(const QString& key, int32_t button)
         if (d_.grids) d_.grids->Grid_Select_Columns(model_);
         if (DA11_Bearbeitung()) DA11_bearbeiten_Open(false, true);
     } else if (is("Standard_load")) {
-        if (Fragen(QStringLiteral("Möchten Sie die Ansicht und Anordnung der Liste auf die Standard-Ansicht zurücksetzen?"),
+        if (Fragen(QStringLiteral(
+                       "Möchten Sie die Ansicht und Anordnung der Liste auf die Standard-Ansicht zurücksetzen?"),
                    QStringLiteral("Standard-Ansicht"), true)) {
             Liste_Standard_Load();
             DA11_bearbeiten_Open(false, true);
         }
     } else if (is("User_load")) {
-        if (Fragen(QStringLiteral(
-                       "Möchten Sie die Ansicht und Anordnung der Liste auf die Benutzer-Standard-Ansicht zurücksetzen?"),
-                   QStringLiteral("Benutzer-Standard-Ansicht"), true)) {
+        if (Fragen(
+                QStringLiteral(
+                    "Möchten Sie die Ansicht und Anordnung der Liste auf die Benutzer-Standard-Ansicht zurücksetzen?"),
+                QStringLiteral("Benutzer-Standard-Ansicht"), true)) {
             Liste_User_Load(false);
             DA11_bearbeiten_Open(false, true);
         }
@@ -862,10 +861,7 @@ void Mengen_Seite_Modell::OZ_Zurückschreiben()
 
 // ---------------------------------------------------------------- list views
 
-QString Mengen_Seite_Modell::User_Lst() const
-{
-    return Add_Backslash(d_.path_user) + QStringLiteral("Standard.lst");
-}
+QString Mengen_Seite_Modell::User_Lst() const { return Add_Backslash(d_.path_user) + QStringLiteral("Standard.lst"); }
 
 void Mengen_Seite_Modell::Liste_Standard_Load()
 {

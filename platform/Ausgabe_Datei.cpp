@@ -231,8 +231,7 @@ bool Ausgabe_Datei::Öffnen()
     // see it there (Ausgabe_Reste_Entfernen).
     const QString ziel = d.ziel;
     QString neu;
-    const int fd =
-        Ausgabe_Neu_Anlegen(d.wirklich, neu, [&ziel] { hier::Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
+    const int fd = Ausgabe_Neu_Anlegen(d.wirklich, neu, [&ziel] { hier::Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
     if (fd < 0) return d.Fehlgeschlagen(errno);
     d.neu = QFile::encodeName(neu);
     d.gerät.fd = fd;
@@ -356,8 +355,8 @@ bool Schreiben_In(Ausgabe_Datei& datei, const std::function<bool(QIODevice&)>& s
 }  // namespace hier
 }  // namespace
 
-bool Ausgabe_Schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben,
-                       Ausgabe_Fehler* fehler, QString* grund, const Ausgabe_Schutz& schutz)
+bool Ausgabe_Schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben, Ausgabe_Fehler* fehler,
+                       QString* grund, const Ausgabe_Schutz& schutz)
 {
     Ausgabe_Datei datei(ziel, schutz);
     return hier::Schreiben_In(datei, schreiben, fehler, grund);

@@ -158,11 +158,10 @@ bool Ausgabe_Schreiben(const QString& ziel, const QByteArray& inhalt, Ausgabe_Fe
                        QString* grund = nullptr, const Ausgabe_Schutz& schutz = {});
 // The content from a writer; a writer that answers false discards the file.
 bool Ausgabe_Schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben,
-                       Ausgabe_Fehler* fehler = nullptr, QString* grund = nullptr,
-                       const Ausgabe_Schutz& schutz = {});
+                       Ausgabe_Fehler* fehler = nullptr, QString* grund = nullptr, const Ausgabe_Schutz& schutz = {});
 // The same in the way art gives.
-bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteArray& inhalt,
-                       QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
+bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteArray& inhalt, QString* grund = nullptr,
+                       Ausgabe_Fehler* fehler = nullptr);
 bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::function<bool(QIODevice&)>& schreiben,
                        QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
 

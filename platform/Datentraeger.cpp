@@ -22,9 +22,9 @@ bool Is_Remote_Type(const QByteArray& type)
 }  // namespace hier
 }  // namespace
 
-Datentraeger_Info Datentraeger_Von(const QString& path)
+Datenträger_Info Datenträger_Von(const QString& path)
 {
-    Datentraeger_Info info;
+    Datenträger_Info info;
     if (path.trimmed().isEmpty() || !QDir::isAbsolutePath(path)) return info;
     QString probe = QDir::cleanPath(path);
     while (!QFileInfo::exists(probe)) {

@@ -3,7 +3,7 @@
 // Paths need not exist: the nearest existing folder above them is asked.
 #include <QString>
 
-struct Datentraeger_Info {
+struct Datenträger_Info {
     bool gefunden = false;  // a mounted volume holds the path
     QString root;           // its mount point, with "/" at the end
     double free_bytes = 0;  // available to this user
@@ -13,4 +13,4 @@ struct Datentraeger_Info {
 };
 
 // Absolute paths only; a relative path names no volume.
-Datentraeger_Info Datentraeger_Von(const QString& path);
+Datenträger_Info Datenträger_Von(const QString& path);

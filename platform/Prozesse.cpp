@@ -139,11 +139,9 @@ Child_Process::~Child_Process()
     try {
         std::thread([pid] {
             int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         }).detach();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 std::optional<int32_t> Child_Process::Exit_Code(bool wait)
@@ -157,8 +155,10 @@ std::optional<int32_t> Child_Process::Exit_Code(bool wait)
     if (r == 0) return std::nullopt;
     reaped_ = true;
     if (r < 0) return std::nullopt;  // reaped by someone else: its end cannot be told
-    if (WIFEXITED(status)) exit_code_ = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) exit_code_ = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        exit_code_ = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        exit_code_ = 128 + WTERMSIG(status);
     return exit_code_;
 }
 

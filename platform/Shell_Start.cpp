@@ -122,8 +122,7 @@ int32_t Öffner_Ergebnis(int32_t exit_code)
 }
 
 Desktop_Shell_Start::Desktop_Shell_Start(QString opener) : opener_(std::move(opener)), wache_(std::make_unique<Wache>())
-{
-}
+{}
 
 Desktop_Shell_Start::~Desktop_Shell_Start() = default;
 

@@ -32,8 +32,8 @@ public:
     // could be handed on; a failure of the desktop's application that comes
     // later is told through failed. process_id gets the id of a process
     // whose end means the document has been closed, 0 when there is none.
-    virtual int32_t Open_Document(const QString& verb, const QString& file, const QString& folder,
-                                  int64_t& process_id, Öffner_Fehlschlag failed) = 0;
+    virtual int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& process_id,
+                                  Öffner_Fehlschlag failed) = 0;
 
     // Starts program with its arguments as a list (never through a shell) in
     // folder (empty: the current folder). process_id gets its id.

@@ -30,8 +30,9 @@ QString System_Error_Text(int err)
     case ENOTEMPTY: return QStringLiteral("Das Verzeichnis ist nicht leer.");
     case ELOOP: return QStringLiteral("Zu viele symbolische Verknüpfungen im Pfad.");
     case EDQUOT:
-        return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: Ihr "
-                              "Speicherkontingent ist erschöpft.");
+        return QStringLiteral(
+            "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: Ihr "
+            "Speicherkontingent ist erschöpft.");
     case EWOULDBLOCK: return QStringLiteral("Die Datei ist von einem anderen Prozess gesperrt.");
     case ESTALE: return QStringLiteral("Die Verbindung zur Netzwerkdatei ist nicht mehr gültig.");
     default: break;

@@ -44,8 +44,7 @@ bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& da
 Berechnung_Form_Modell::Berechnung_Form_Modell(const Protokoll_Ansicht& ansicht, QString protokoll_text, QString titel,
                                                Berechnung_Umfeld umfeld)
     : a_(ansicht), protokoll_text_(std::move(protokoll_text)), titel_(std::move(titel)), u_(std::move(umfeld))
-{
-}
+{}
 
 void Berechnung_Form_Modell::Auswahl_Setzen(int64_t start, int64_t länge)
 {
@@ -89,7 +88,8 @@ void Berechnung_Form_Modell::Drucken()
         if (Status_Text) Status_Text(QString());
     };
     if (!Druck_Ablauf(z, *u_.druck, auftrag, satz, &kopf, u_.Druck_Kopf_Setzen, vorschau_fertig) && u_.messages)
-        Show_Message(*u_.messages, Msg::Information, QString::fromUtf16(Drucker_Fehler_Text), QStringLiteral("Drucker"));
+        Show_Message(*u_.messages, Msg::Information, QString::fromUtf16(Drucker_Fehler_Text),
+                     QStringLiteral("Drucker"));
 }
 
 bool Berechnung_Form_Modell::Teil_Nehmen(const QString& frage, const QString& titel)
@@ -127,9 +127,10 @@ void Berechnung_Form_Modell::Speichern(bool rtf)
                                            Dialog_Flag::Overwrite_Prompt, Protokoll_Dateiname(titel_));
     if (datei.isEmpty()) return;
 
-    const bool teil = Teil_Nehmen(rtf ? QStringLiteral("Möchten Sie nur den markierten Text in die RTF-Datei speichern?")
-                                      : QStringLiteral("Möchten Sie nur den markierten Text in die Text-Datei speichern?"),
-                                  QStringLiteral("Speichern"));
+    const bool teil =
+        Teil_Nehmen(rtf ? QStringLiteral("Möchten Sie nur den markierten Text in die RTF-Datei speichern?")
+                        : QStringLiteral("Möchten Sie nur den markierten Text in die Text-Datei speichern?"),
+                    QStringLiteral("Speichern"));
     const int64_t start = teil ? SelStart : 0;
     // The whole RTF takes every line; the whole text ends before the last line end.
     const int64_t länge = teil ? SelLength : (rtf ? a_.Länge() : std::max<int64_t>(0, a_.Länge() - 1));
@@ -144,9 +145,10 @@ void Berechnung_Form_Modell::Speichern(bool rtf)
     // Written beside and renamed: a failed write leaves the old file whole.
     if (!Datei_Ersetzen(datei, schreiben, fehler, verweigert, u_.Massen_Datei)) {
         if (verweigert)
-            Show_Message(*u_.messages, Msg::Information,
-                         QStringLiteral("Die Ausgabe-Datei '") + datei + QStringLiteral("' konnte nicht gelöscht werden!"),
-                         QStringLiteral("Löschen"));
+            Show_Message(
+                *u_.messages, Msg::Information,
+                QStringLiteral("Die Ausgabe-Datei '") + datei + QStringLiteral("' konnte nicht gelöscht werden!"),
+                QStringLiteral("Löschen"));
         else
             Show_Message(*u_.messages, Msg::Information,
                          QStringLiteral("Die Ausgabe-Datei '") + datei +
@@ -199,10 +201,10 @@ void Berechnung_Form_Modell::Suche_Text()
     if (treffer < 0) treffer = a_.Suchen(begriff, 0);
     if (treffer < 0) {
         if (u_.messages)
-            Show_Message(*u_.messages, Msg::Information,
-                         QStringLiteral("Der Suchbegriff '") + begriff +
-                             QStringLiteral("' konnte nicht gefunden werden!"),
-                         QStringLiteral("Suchen"));
+            Show_Message(
+                *u_.messages, Msg::Information,
+                QStringLiteral("Der Suchbegriff '") + begriff + QStringLiteral("' konnte nicht gefunden werden!"),
+                QStringLiteral("Suchen"));
         return;
     }
     Auswahl_Setzen(treffer, begriff.size());

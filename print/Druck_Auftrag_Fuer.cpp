@@ -48,8 +48,7 @@ Druck_Auftrag Druck_Auftrag_Für(const Druck_Quelle& q, int16_t art, const Seite
     a.Druck_Kopf_Dialog = p.Druck_Kopf;
     a.Massen_Datei = p.Massen_Datei;
     a.Current_Strang = std::max(1, p.Current_Strang);
-    a.Current_Index =
-        a.Current_Strang <= p.Strang_Anzahl() ? std::max(1, p.Strang(a.Current_Strang).Current_Index) : 1;
+    a.Current_Index = a.Current_Strang <= p.Strang_Anzahl() ? std::max(1, p.Strang(a.Current_Strang).Current_Index) : 1;
     if (art == Druck_Arten::Berechnungsprotokoll)
         a.Protokoll_Text = Protokoll_Haltung(p, a.Current_Strang, a.Current_Index);
     if (art == Druck_Arten::Gesamt_Berechnungsprotokoll && q.liste)

@@ -113,7 +113,8 @@ void Druck_Befehle::Dialog_Druck(int16_t art, const QString& definition, int16_t
     if (!Druck_Ablauf(
             z_, f_.Druck_Dialog(), auftrag, satz, &kopf, [this](const Druck_Kopf_Daten& k) { f_.Druck_Kopf_Setzen(k); },
             [this] { f_.Status_Text(QString()); }))
-        Show_Message(f_.Messages(), Msg::Information, QString::fromUtf16(Drucker_Fehler_Text), QStringLiteral("Drucker"));
+        Show_Message(f_.Messages(), Msg::Information, QString::fromUtf16(Drucker_Fehler_Text),
+                     QStringLiteral("Drucker"));
 }
 
 void Druck_Befehle::Print_Eingabe()

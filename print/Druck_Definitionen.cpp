@@ -55,7 +55,7 @@ void Satz_Schreiben(QByteArray& aus, const Druck_Definition& d)
     Float(aus, d.Rand_Unten);
     Zahl<int16_t>(aus, d.Datei_Flag);
     Zahl<int16_t>(aus, d.Umgekehrt_Flag);
-    Zahl<int32_t>(aus, d.DM_Groesse());
+    Zahl<int32_t>(aus, d.DM_Größe());
     aus.append(d.DM.daten);
 }
 
@@ -308,7 +308,7 @@ bool Druck_Definitionen::Select_DD(Drucker_Dienst& dienst, const QString& name, 
     const int32_t size = dienst.Block_Größe(name);
     for (int32_t i = 0; i < DD_Anzahl(); ++i) {
         const Druck_Definition& d = DD_Liste[size_t(i)];
-        if (DD_Name(d.Device_Name) == name && DD_Name(d.Port_Name) == port && d.DM_Groesse() == size &&
+        if (DD_Name(d.Device_Name) == name && DD_Name(d.Port_Name) == port && d.DM_Größe() == size &&
             d.Driver_Version == version) {
             Move_DD_To_Front(i);
             return true;
@@ -347,13 +347,12 @@ bool Druck_Definitionen::Standard_Nehmen(Drucker_Dienst& dienst, const QString& 
         if (messages)
             Show_Message(*messages, Msg::Ausruf,
                          QStringLiteral("Die Drucker-Defintionen für den Drucker\r\n\r\n'") +
-                             (name.isEmpty() ? datei : name) +
-                             QStringLiteral("'\r\n\r\nkönnen nicht geladen werden!"),
+                             (name.isEmpty() ? datei : name) + QStringLiteral("'\r\n\r\nkönnen nicht geladen werden!"),
                          QStringLiteral("Drucker-Definition"));
         return false;
     }
     QString port = DD_Name(d.Port_Name);
-    if (!Check_DD_Printer(dienst, DD_Name(d.Device_Name), port, d.DM_Groesse(), d.Driver_Version)) return false;
+    if (!Check_DD_Printer(dienst, DD_Name(d.Device_Name), port, d.DM_Größe(), d.Driver_Version)) return false;
     DD_Aktuell = d;
     Add_DD();
     return true;
@@ -364,7 +363,7 @@ bool Druck_Definitionen::Get_First_DD(Drucker_Dienst& dienst, int16_t& DD_Orient
     for (int32_t i = 0; i < DD_Anzahl(); ++i) {
         const Druck_Definition& d = DD_Liste[size_t(i)];
         QString port = DD_Name(d.Port_Name);
-        if (Check_DD_Printer(dienst, DD_Name(d.Device_Name), port, d.DM_Groesse(), d.Driver_Version)) {
+        if (Check_DD_Printer(dienst, DD_Name(d.Device_Name), port, d.DM_Größe(), d.Driver_Version)) {
             Move_DD_To_Front(i);
             DD_Orientierung = 0;
             return true;

@@ -36,7 +36,7 @@ struct Druck_Definition {
     int16_t Umgekehrt_Flag = 0;
     DM_Bytes DM;  // DM_Groesse = DM.Größe()
 
-    int32_t DM_Groesse() const { return DM.Größe(); }
+    int32_t DM_Größe() const { return DM.Größe(); }
     bool operator==(const Druck_Definition&) const = default;
 };
 

@@ -147,10 +147,10 @@ void Abmessungen_Zeigen(Druck_Anzeige& a, const Druck_Zustand& z, const Druck_Di
     a.akt_Druckbereich = QStringLiteral("akt. Druckbereich: ") + Str_Format_Dec(z.Printable_Width_MM, 2) +
                          QStringLiteral(" x ") + Str_Format_Dec(z.Printable_Height_MM, 2);
     if (m.Max_Format_Breite > 0 && m.Min_Format_Breite > 0) {
-        float b = m.Max_Format_Breite, h = m.Max_Format_Hoehe;
+        float b = m.Max_Format_Breite, h = m.Max_Format_Höhe;
         if (a.Orientierung != 0) std::swap(b, h);
-        a.max_Bereich = QStringLiteral("max. Druckbereich: ") + Str_Format_Dec(b, 2) + QStringLiteral(" x ") +
-                        Str_Format_Dec(h, 2);
+        a.max_Bereich =
+            QStringLiteral("max. Druckbereich: ") + Str_Format_Dec(b, 2) + QStringLiteral(" x ") + Str_Format_Dec(h, 2);
         a.max_Bereich_Tip = QStringLiteral("Maximaler Cruckbereich des gewählten Druckers");
     } else {
         a.max_Bereich = QStringLiteral("max. Druckbereich: keine Angaben");
@@ -187,7 +187,7 @@ void Druck_Dialog_Modell::Set_Druck_Anzeige(bool neu_komponieren)
     hier::Quelle_Zeigen(a, dm, *this);
     hier::Farbe_Zeigen(a, dm, Farbmodi);
     hier::Papier_Zeigen(a, dm, *this);
-    hier::Qualität_Zeigen(a, dm, Aufloesung_Anzahl);
+    hier::Qualität_Zeigen(a, dm, Auflösung_Anzahl);
     hier::Ausgabe_Zeigen(a, z_);
     Kopien_Anzeigen();
     hier::Ausgabebereich_Rechnen(z_);

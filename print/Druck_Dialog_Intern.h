@@ -44,7 +44,7 @@ struct Druck_Dialog_Modell::Lauf {
     };
 
     Druck_Auftrag auftrag;
-    Referenz_Geraet geraet;
+    Referenz_Gerät gerät;
     bool grau = false;
     std::atomic<bool> abbrechen{false};
     std::atomic<bool> fertig{false};
@@ -59,7 +59,7 @@ struct Druck_Dialog_Modell::Lauf {
 
     void Starten(Arbeits_Faden& faden)
     {
-        auftrag.EMF_Reference_DC = &geraet;
+        auftrag.EMF_Reference_DC = &gerät;
         auftrag.messages = &sammler;
         auftrag.rückmeldung = &kanal;
         ende = faden.Geben([this] {

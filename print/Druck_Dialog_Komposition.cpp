@@ -29,7 +29,7 @@ QString Auftrag_Schlüssel(const Druck_Zustand& z, const Druck_Auftrag& auftrag,
                                QString::number(k.Text4_Flag),
                                QString::number(k.Line_Flag),
                                z.Printer_hDC->Gerät,
-                               QString::number(z.Printer_hDC->geraet.dpi),
+                               QString::number(z.Printer_hDC->gerät.dpi),
                                QString::number(grau),
                                auftrag.Path_Temp,
                                QString::number(auftrag.Prozess_Id)};
@@ -79,7 +79,7 @@ void Druck_Dialog_Modell::Komposition_Starten()
 
     lauf_ = std::make_unique<Lauf>();
     lauf_->auftrag = std::move(auftrag);
-    lauf_->geraet = z_.Printer_hDC->geraet;
+    lauf_->gerät = z_.Printer_hDC->gerät;
     lauf_->grau = grau;
     lauf_->melden = Bei_Fortschritt;
     ++kompositionen_;

@@ -88,8 +88,7 @@ void Druck_Dialog_Modell::Load()
     Anzeige.Überschriften_Enabled =
         z_.Druck_Art != Druck_Arten::Haltungsbezeichnungen && z_.Druck_Art != Druck_Arten::Schichten_Aufbau;
     const Druck_Kopf_Daten& k = z_.Druck_Kopf_Dialog;
-    Anzeige.Text = {Str_RTrim(k.Text1), Str_RTrim(k.Text2), Str_RTrim(k.Text3),
-                    Str_RTrim(k.Text4)};
+    Anzeige.Text = {Str_RTrim(k.Text1), Str_RTrim(k.Text2), Str_RTrim(k.Text3), Str_RTrim(k.Text4)};
     Anzeige.Flag = {k.Text1_Flag, k.Text2_Flag, k.Text3_Flag, k.Text4_Flag, k.Line_Flag};
     Set_Druck_Anzeige(true);
 }
@@ -129,8 +128,8 @@ bool Druck_Dialog_Modell::Get_Printer()
     z_.Print_Port = Drucker_Port;
     const Drucker_Fähigkeiten f = drucker_.Fähigkeiten(Drucker_Name, Drucker_Port, DM_Aktuell);
     Max_Kopien = f.Max_Kopien;
-    hier::Ausdehnung(f.Min_Breite, f.Min_Länge, Min_Format_Breite, Min_Format_Hoehe);
-    hier::Ausdehnung(f.Max_Breite, f.Max_Länge, Max_Format_Breite, Max_Format_Hoehe);
+    hier::Ausdehnung(f.Min_Breite, f.Min_Länge, Min_Format_Breite, Min_Format_Höhe);
+    hier::Ausdehnung(f.Max_Breite, f.Max_Länge, Max_Format_Breite, Max_Format_Höhe);
     if (f.Quelle_Nummern.empty()) {
         Quelle_Anzahl = 0;
         Quelle_Nummern.clear();
@@ -145,8 +144,8 @@ bool Druck_Dialog_Modell::Get_Printer()
     if (f.Auflösungen.empty()) {
         Get_Standard_Resulutions();
     } else {
-        Aufloesung_Anzahl = int32_t(f.Auflösungen.size());
-        Aufloesungen = f.Auflösungen;
+        Auflösung_Anzahl = int32_t(f.Auflösungen.size());
+        Auflösungen = f.Auflösungen;
     }
     Get_Farbmodi();
     return true;
@@ -188,9 +187,9 @@ void Druck_Dialog_Modell::Get_Farbmodi()
 
 void Druck_Dialog_Modell::Get_Standard_Resulutions()
 {
-    Aufloesungen.clear();
-    for (const int16_t q : Proben(DM_Feld::Print_Quality, {-1, -2, -3, -4})) Aufloesungen.emplace_back(q, 0);
-    Aufloesung_Anzahl = int32_t(Aufloesungen.size());
+    Auflösungen.clear();
+    for (const int16_t q : Proben(DM_Feld::Print_Quality, {-1, -2, -3, -4})) Auflösungen.emplace_back(q, 0);
+    Auflösung_Anzahl = int32_t(Auflösungen.size());
 }
 
 bool Druck_Dialog_Modell::Get_dm()
@@ -380,8 +379,8 @@ void Druck_Dialog_Modell::Rand_LostFocus(int which, double number)
 std::vector<Listen_Eintrag> Druck_Dialog_Modell::Qualität_OpenList()
 {
     std::vector<Listen_Eintrag> liste;
-    if (Aufloesung_Anzahl < 2) return liste;
-    for (const auto& [x, y] : Aufloesungen) {
+    if (Auflösung_Anzahl < 2) return liste;
+    for (const auto& [x, y] : Auflösungen) {
         QString text;
         if (x < 1)
             text = Druck_Dialog_Intern::Qualität_Text(x).isEmpty() ? QString::number(x)
@@ -405,7 +404,7 @@ void Druck_Dialog_Modell::Qualität_Click(int32_t item_data, int32_t index)
 QString Druck_Dialog_Modell::Return_Ziel(const QString& c) const
 {
     static const std::pair<const char16_t*, const char16_t*> ziele[] = {
-        {u"Drucker", u"Paper"}, {u"Port", u"Paper"},     {u"Paper", u"Bin"},    {u"Bin", u"Qualität"},
+        {u"Drucker", u"Paper"},  {u"Port", u"Paper"},       {u"Paper", u"Bin"},       {u"Bin", u"Qualität"},
         {u"R_links", u"R_oben"}, {u"R_rechts", u"R_unten"}, {u"Grenzen", u"Drucken"}, {u"Text1", u"Text2"},
         {u"Text2", u"Text3"},    {u"Text4", u"Text1"}};
     if (c == QStringLiteral("Qualität")) return Anzeige.Copies_Enabled ? QStringLiteral("Copies") : QString();

@@ -55,8 +55,8 @@ struct Druck_Anzeige {
     // The wait banner over the preview; it also tells of margins that leave no room.
     bool Banner = false;
     QString Banner_Text = QStringLiteral("Druck-Vorschau wird erzeugt. Bitte warten...");
-    static inline const QString Kein_Platz_Text =
-        QStringLiteral("Bei diesen Rändern bleibt auf dem Papier kein Platz für die Ausgabe. Bitte verkleinern Sie die Ränder!");
+    static inline const QString Kein_Platz_Text = QStringLiteral(
+        "Bei diesen Rändern bleibt auf dem Papier kein Platz für die Ausgabe. Bitte verkleinern Sie die Ränder!");
     // Page choice.
     int16_t alle_Seiten = 1, aktuelle_Seite = 0, Grenzen_Seite = 0;
     QString Grenzen = QStringLiteral("0-999");
@@ -123,15 +123,15 @@ public:
     QString Drucker_Name, Drucker_Port, Drucker_Treiber;
     DM_Bytes DM_Aktuell, DM_Puffer, Dialog_DM;
     int32_t Max_Kopien = 0;
-    float Min_Format_Breite = 0, Min_Format_Hoehe = 0, Max_Format_Breite = 0, Max_Format_Hoehe = 0;
+    float Min_Format_Breite = 0, Min_Format_Höhe = 0, Max_Format_Breite = 0, Max_Format_Höhe = 0;
     int32_t Quelle_Anzahl = 0;
     std::vector<int16_t> Quelle_Nummern;
     std::vector<QString> Quelle_Namen;
     int32_t Papier_Anzahl = 0;
     std::vector<int16_t> Papier_Nummern;
     std::vector<QString> Papier_Namen;
-    int32_t Aufloesung_Anzahl = 0;
-    std::vector<std::pair<int32_t, int32_t>> Aufloesungen;
+    int32_t Auflösung_Anzahl = 0;
+    std::vector<std::pair<int32_t, int32_t>> Auflösungen;
     int32_t Farbmodus_Anzahl = 0;
     std::vector<int16_t> Farbmodi;
 

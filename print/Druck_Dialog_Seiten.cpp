@@ -158,8 +158,8 @@ QString Druck_Dialog_Modell::Text_LostFocus(int n, const QString& text)
     Anzeige.Text[size_t(n - 1)] = kurz;
     if (kurz != text_referenz_[size_t(n - 1)]) {
         text_referenz_[size_t(n - 1)] = kurz;
-        QString Druck_Kopf_Daten::* const feld[] = {&Druck_Kopf_Daten::Text1, &Druck_Kopf_Daten::Text2,
-                                                    &Druck_Kopf_Daten::Text3, &Druck_Kopf_Daten::Text4};
+        QString Druck_Kopf_Daten::*const feld[] = {&Druck_Kopf_Daten::Text1, &Druck_Kopf_Daten::Text2,
+                                                   &Druck_Kopf_Daten::Text3, &Druck_Kopf_Daten::Text4};
         z_.Druck_Kopf_Dialog.*feld[n - 1] = kurz;
         Set_Druck_Anzeige(true);
     }
@@ -169,17 +169,14 @@ QString Druck_Dialog_Modell::Text_LostFocus(int n, const QString& text)
 namespace {
 namespace hier {
 // The switch n of the title lines (5: the line), or none.
-int16_t Druck_Kopf_Daten::* Flag_Feld(int n)
+int16_t Druck_Kopf_Daten::*Flag_Feld(int n)
 {
-    int16_t Druck_Kopf_Daten::* const felder[] = {&Druck_Kopf_Daten::Text1_Flag, &Druck_Kopf_Daten::Text2_Flag,
-                                                  &Druck_Kopf_Daten::Text3_Flag, &Druck_Kopf_Daten::Text4_Flag,
-                                                  &Druck_Kopf_Daten::Line_Flag};
+    int16_t Druck_Kopf_Daten::*const felder[] = {&Druck_Kopf_Daten::Text1_Flag, &Druck_Kopf_Daten::Text2_Flag,
+                                                 &Druck_Kopf_Daten::Text3_Flag, &Druck_Kopf_Daten::Text4_Flag,
+                                                 &Druck_Kopf_Daten::Line_Flag};
     return n >= 1 && n <= 5 ? felder[n - 1] : nullptr;
 }
-QString Flag_Name(int n)
-{
-    return n == 5 ? QStringLiteral("Line_Flag") : QStringLiteral("Text%1_Flag").arg(n);
-}
+QString Flag_Name(int n) { return n == 5 ? QStringLiteral("Line_Flag") : QStringLiteral("Text%1_Flag").arg(n); }
 }  // namespace hier
 }  // namespace
 

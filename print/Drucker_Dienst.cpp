@@ -143,7 +143,7 @@ void Beschriebene_Drucker::Blatt_Eintragen(const Drucker_Beschreibung& d, DM_Byt
         if (p.Nummer == dm.dmPaperSize()) {
             dm.Set32(DM_Feld::Seitenformat, p.Schlüssel);
             dm.Set_Float(DM_Feld::Blatt_Breite, p.Breite_MM);
-            dm.Set_Float(DM_Feld::Blatt_Hoehe, p.Höhe_MM);
+            dm.Set_Float(DM_Feld::Blatt_Höhe, p.Höhe_MM);
             dm.Set16(DM_Feld::Paper_Width, static_cast<int16_t>(std::lround(p.Breite_MM * 10)));
             dm.Set16(DM_Feld::Paper_Length, static_cast<int16_t>(std::lround(p.Höhe_MM * 10)));
             return;
@@ -188,8 +188,8 @@ int32_t Beschriebene_Drucker::Block_Mischen(const QString& name, const DM_Bytes&
                      [&](const Drucker_Papier& p) { return p.Nummer == ein.dmPaperSize(); }))
         return -1;
     if (ein.dmCopies() < 1 || ein.dmCopies() > d->Max_Kopien) return -1;
-    if (!d->Quellen.empty() &&
-        std::none_of(d->Quellen.begin(), d->Quellen.end(), [&](const auto& q) { return q.first == ein.dmDefaultSource(); }))
+    if (!d->Quellen.empty() && std::none_of(d->Quellen.begin(), d->Quellen.end(),
+                                            [&](const auto& q) { return q.first == ein.dmDefaultSource(); }))
         return -1;
     const int16_t q = ein.dmPrintQuality();
     if (d->Auflösungen.empty() ? (q < -4 || q > -1)
@@ -248,7 +248,7 @@ Drucker_Fähigkeiten Beschriebene_Drucker::Fähigkeiten(const QString& name, con
 }
 
 std::optional<Drucker_Kontext> Beschriebene_Drucker::Kontext(const QString& treiber, const QString& name,
-                                                              const DM_Bytes& dm)
+                                                             const DM_Bytes& dm)
 {
     ++kontext_aufrufe_;
     const Drucker_Beschreibung* d = Finden(name);
@@ -269,7 +269,7 @@ std::optional<Drucker_Kontext> Beschriebene_Drucker::Kontext(const QString& trei
     k.Treiber = treiber;
     k.Gerät = name;
     k.Port = d->Port;
-    k.geraet = Referenz_Geraet{name, dpi};
+    k.gerät = Referenz_Gerät{name, dpi};
     k.Horzsize = w - links - rechts;
     k.Vertsize = h - oben - unten;
     k.Horzres = einheiten(k.Horzsize);

@@ -28,12 +28,12 @@ constexpr int Device_Name = 0, Spec_Version = 32, Driver_Version = 34, Size = 36
               Orientation = 44, Paper_Size = 46, Paper_Length = 48, Paper_Width = 50, Scale = 52, Copies = 54,
               Default_Source = 56, Print_Quality = 58, Color = 60, Duplex = 62, Y_Resolution = 64, Form_Name = 70,
               // Our own part behind the 124 bytes of the old structure.
-              Seitenformat = 124, Blatt_Breite = 128, Blatt_Hoehe = 132;
+    Seitenformat = 124, Blatt_Breite = 128, Blatt_Höhe = 132;
 }
 // The fixed part the dialog reads and writes (through the display frequency).
 inline constexpr int32_t DM_Fester_Teil = 124;
 // Length of our block.
-inline constexpr int32_t DM_Groesse_Eigen = 136;
+inline constexpr int32_t DM_Größe_Eigen = 136;
 
 // A settings block: any length of bytes as stored; the fields are read and
 // written at their offsets (little endian), a field beyond the end reads 0
@@ -84,7 +84,7 @@ struct Drucker_Fähigkeiten {
 // device context): its reference device and what it tells of its sheet.
 struct Drucker_Kontext {
     QString Treiber, Gerät, Port;
-    Referenz_Geraet geraet;
+    Referenz_Gerät gerät;
     Drucker_Angaben angaben;
     int32_t Horzres = 0, Vertres = 0;  // printable area in device units
     float Horzsize = 0, Vertsize = 0;  // printable area in mm
@@ -143,7 +143,7 @@ struct Drucker_Beschreibung {
     // Tests: a printer that cannot be opened, a driver whose block has
     // another size, a merge that always fails.
     bool Öffnen_Möglich = true;
-    int32_t Block_Größe = DM_Groesse_Eigen;
+    int32_t Block_Größe = DM_Größe_Eigen;
     bool Mischen_Scheitert = false;
 };
 
@@ -162,8 +162,7 @@ public:
     Beschriebene_Drucker() = default;
     explicit Beschriebene_Drucker(std::vector<Drucker_Beschreibung> drucker, int standard = 0)
         : drucker_(std::move(drucker)), standard_(standard)
-    {
-    }
+    {}
 
     std::vector<Drucker_Beschreibung>& Liste() { return drucker_; }
     // Index of the default printer; -1: none.

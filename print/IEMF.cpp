@@ -43,7 +43,7 @@ void IEMF::MM_To_Point(float x, float y, int32_t& X, int32_t& Y) const
     Y = hier::Runden((static_cast<double>(y) - maßstab.EMF_Origin_Y) / maßstab.EMF_MM_Y * maßstab.EMF_Units_Y);
 }
 
-void IEMF::Draw_Line(Zeichen_Geraet& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pen_style, float width,
+void IEMF::Draw_Line(Zeichen_Gerät& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pen_style, float width,
                      uint32_t line_colour, uint32_t fill_colour, QStringView kind) const
 {
     int32_t breite = 1;
@@ -64,7 +64,7 @@ void IEMF::Draw_Line(Zeichen_Geraet& dc, int32_t x1, int32_t y1, int32_t x2, int
     }
 }
 
-void IEMF::Create_Font(Zeichen_Geraet& dc, const QString& face, float height, uint32_t colour, int16_t weight,
+void IEMF::Create_Font(Zeichen_Gerät& dc, const QString& face, float height, uint32_t colour, int16_t weight,
                        int16_t italic, int16_t underline, int16_t strikeout, int16_t opaque, int16_t char_height)
 {
     Schrift_Wahl s;
@@ -82,9 +82,9 @@ void IEMF::Create_Font(Zeichen_Geraet& dc, const QString& face, float height, ui
     font_ = true;
 }
 
-void IEMF::Draw_Text(Zeichen_Geraet& dc, int32_t x, int32_t y, const QString& text) const { dc.Text(x, y, text); }
+void IEMF::Draw_Text(Zeichen_Gerät& dc, int32_t x, int32_t y, const QString& text) const { dc.Text(x, y, text); }
 
-void IEMF::Get_Text_Size(Zeichen_Geraet& dc, const QString& text, int32_t& width, int32_t& height) const
+void IEMF::Get_Text_Size(Zeichen_Gerät& dc, const QString& text, int32_t& width, int32_t& height) const
 {
     const QSize s = dc.Text_Größe(text);
     width = s.width();

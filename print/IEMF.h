@@ -28,9 +28,9 @@ struct Schrift_Wahl {
 
 // What a page is drawn on. Coordinates in device units, (0, 0) top left;
 // a text's position is the top-left corner of its cell.
-class Zeichen_Geraet {
+class Zeichen_Gerät {
 public:
-    virtual ~Zeichen_Geraet() = default;
+    virtual ~Zeichen_Gerät() = default;
     // Size in millimetres and in device units of the device (HORZSIZE,
     // VERTSIZE, HORZRES, VERTRES): the page scale is taken from them.
     virtual int32_t Breite_MM() const = 0;
@@ -79,16 +79,16 @@ public:
 
     // width 0: 1 unit; > 0: device units; < 0: millimetres (at least 1 unit).
     // kind "" line, "B" outline, "F" filled box, "BF" both (trimmed, any case).
-    void Draw_Line(Zeichen_Geraet& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pen_style, float width,
+    void Draw_Line(Zeichen_Gerät& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pen_style, float width,
                    uint32_t line_colour, uint32_t fill_colour, QStringView kind) const;
     // height >= 0: millimetres (at least 1 unit); < 0: device units. weight
     // -1 bold (700), 0 light (300), > 0 as given, other negatives 0 (400).
     // opaque > 0 draws on an opaque background. char_height != 0 asks for the
     // character height in place of the cell height.
-    void Create_Font(Zeichen_Geraet& dc, const QString& face, float height, uint32_t colour, int16_t weight,
+    void Create_Font(Zeichen_Gerät& dc, const QString& face, float height, uint32_t colour, int16_t weight,
                      int16_t italic, int16_t underline, int16_t strikeout, int16_t opaque, int16_t char_height);
-    void Draw_Text(Zeichen_Geraet& dc, int32_t x, int32_t y, const QString& text) const;
-    void Get_Text_Size(Zeichen_Geraet& dc, const QString& text, int32_t& width, int32_t& height) const;
+    void Draw_Text(Zeichen_Gerät& dc, int32_t x, int32_t y, const QString& text) const;
+    void Get_Text_Size(Zeichen_Gerät& dc, const QString& text, int32_t& width, int32_t& height) const;
     void Delete_Font();
     bool Has_Font() const { return font_; }
 

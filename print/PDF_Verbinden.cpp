@@ -32,9 +32,12 @@ qsizetype Tokens(const QByteArray& b, qsizetype i, qsizetype grenze, std::vector
         } else if (c == '(') {
             const qsizetype a = i++;
             for (int offen = 1; i < grenze && offen > 0; ++i) {
-                if (b[i] == '\\') ++i;
-                else if (b[i] == '(') ++offen;
-                else if (b[i] == ')') --offen;
+                if (b[i] == '\\')
+                    ++i;
+                else if (b[i] == '(')
+                    ++offen;
+                else if (b[i] == ')')
+                    --offen;
             }
             t.push_back({a, i, '('});
         } else if (c == '<' && i + 1 < grenze && b[i + 1] == '<') {
@@ -274,7 +277,8 @@ bool PDF_Verbinder::Abschließen()
     QByteArray seiten = "<<\n/Type /Pages\n/Kids \n[\n";
     for (const int32_t k : kinder_) seiten += QByteArray::number(k) + " 0 R\n";
     seiten += "]\n/Count " + QByteArray::number(qsizetype(kinder_.size())) + '\n' + seiten_rest_ + ">>\nendobj\n";
-    if (!Objekt_Beginnen(1) || !Schreiben((info_.isEmpty() ? QByteArray("<<\n>>") : info_) + "\nendobj\n")) return false;
+    if (!Objekt_Beginnen(1) || !Schreiben((info_.isEmpty() ? QByteArray("<<\n>>") : info_) + "\nendobj\n"))
+        return false;
     if (!Objekt_Beginnen(2) || !Schreiben("<<\n/Type /Catalog\n/Pages 3 0 R\n>>\nendobj\n")) return false;
     if (!Objekt_Beginnen(3) || !Schreiben(seiten)) return false;
     const qint64 xref = position_ - anfang_;

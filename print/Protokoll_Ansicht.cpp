@@ -132,8 +132,7 @@ Protokoll_Ansicht::Protokoll_Ansicht(QString protokoll, const RTF_Einstellungen&
         case Protokoll_Zeilen_Art::Seitenumbruch:
             for (int32_t i = 0; i < e_.Print_NP_Row; ++i) leer(z.anfang);
             continue;
-        default:
-            break;
+        default: break;
         }
         letzte_fett = z.fett;
         letzte_unterstrichen = z.unterstrichen;

@@ -51,9 +51,7 @@ inline Protokoll_Stücke Protokoll_Stücke_Von(const Protokoll_Zeile& z)
         s.vor = Str_Trim_View(z.rumpf);
         s.trennlinie = true;
         break;
-    default:
-        s.vor = Str_Trim_View(z.rumpf);
-        break;
+    default: s.vor = Str_Trim_View(z.rumpf); break;
     }
     return s;
 }

@@ -53,8 +53,8 @@ qsizetype Nächstes_Zeichen(const char16_t* s, qsizetype i, qsizetype n)
     const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n'), lt = _mm_set1_epi16(u'<');
     for (; i + 8 <= n; i += 8) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, cr), _mm_cmpeq_epi16(x, lf)),
-                                       _mm_cmpeq_epi16(x, lt));
+        const __m128i t =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, cr), _mm_cmpeq_epi16(x, lf)), _mm_cmpeq_epi16(x, lt));
         const int maske = _mm_movemask_epi8(t);
         if (maske) return i + __builtin_ctz(unsigned(maske)) / 2;
     }

@@ -78,4 +78,3 @@ private:
     bool nächste_leeren_ = false;
     QString ohne_lf_;  // a line that held LF characters, without them
 };
-

@@ -16,9 +16,9 @@ struct Schichten_Art {
 Schichten_Art Schichten_Art_Von(bool modus);
 
 struct Schichten_Einpassung {
-    bool Bild = false;           // a picture with a size was there
-    int32_t W = 0, H = 0;        // the fitted picture
-    int32_t Box_W = 0, Box_H = 0;  // the picture box afterwards (W - 2, H - 3)
+    bool Bild = false;                 // a picture with a size was there
+    int32_t W = 0, H = 0;              // the fitted picture
+    int32_t Box_W = 0, Box_H = 0;      // the picture box afterwards (W - 2, H - 3)
     int32_t Schmaler = 0, Kürzer = 0;  // the window shrinks by these
 };
 // bild: the picture's size in pixels (empty or without area: no picture; the

@@ -91,12 +91,12 @@ void Schrift_Lesen(QDataStream& s, Schrift_Wahl& w)
 // starts (the output area of a preview or a printed sheet) bounds the whole
 // page: a text box's clip narrows it, and its end returns to it, never to
 // an unclipped painter.
-class Painter_Geraet final : public Zeichen_Geraet {
+class Painter_Gerät final : public Zeichen_Gerät {
 public:
-    Painter_Geraet(QPainter& p, Gesetzte_Texte* texte) : p_(p), texte_(texte) {}
-    ~Painter_Geraet() override { Clip_Aus(); }
-    Painter_Geraet(const Painter_Geraet&) = delete;
-    Painter_Geraet& operator=(const Painter_Geraet&) = delete;
+    Painter_Gerät(QPainter& p, Gesetzte_Texte* texte) : p_(p), texte_(texte) {}
+    ~Painter_Gerät() override { Clip_Aus(); }
+    Painter_Gerät(const Painter_Gerät&) = delete;
+    Painter_Gerät& operator=(const Painter_Gerät&) = delete;
     int32_t Breite_MM() const override { return 0; }
     int32_t Höhe_MM() const override { return 0; }
     int32_t Breite_Einheiten() const override { return 0; }
@@ -337,7 +337,7 @@ qsizetype Gesetzte_Texte::Gesetzt_Anzahl() const { return d_->anzahl; }
 int64_t Gesetzte_Texte::Wiederholt() const { return d_->wiederholt; }
 
 const Gesetzte_Texte::Satz* Gesetzte_Texte::Gesetzt(const Schrift_Wahl& wahl, const QFont& font, const QString& text,
-                                                   QPaintDevice* gerät)
+                                                    QPaintDevice* gerät)
 {
     if (!hier::Gleich_Gesetzt(wahl, text)) return nullptr;
     QHash<QString, Satz>& sätze = d_->schriften[hier::Schrift_Eintrag(d_->schriften, d_->letzte, wahl)].second;
@@ -364,25 +364,25 @@ const Gesetzte_Texte::Satz* Gesetzte_Texte::Gesetzt(const Schrift_Wahl& wahl, co
 
 // ---- a device that draws nothing ----------------------------------------------
 
-void Mess_Geraet::Linie(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) {}
-void Mess_Geraet::Umriss(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) {}
-void Mess_Geraet::Fläche(int32_t, int32_t, int32_t, int32_t, uint32_t) {}
-void Mess_Geraet::Schrift(const Schrift_Wahl& s)
+void Mess_Gerät::Linie(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) {}
+void Mess_Gerät::Umriss(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) {}
+void Mess_Gerät::Fläche(int32_t, int32_t, int32_t, int32_t, uint32_t) {}
+void Mess_Gerät::Schrift(const Schrift_Wahl& s)
 {
     if (maße_) schrift_ = maße_->Schrift(s);
 }
-void Mess_Geraet::Text(int32_t, int32_t, const QString&) {}
-QSize Mess_Geraet::Text_Größe(const QString& text) { return maße_ ? maße_->Größe(schrift_, text) : QSize(); }
-void Mess_Geraet::Clip(const QRect&) {}
-void Mess_Geraet::Clip_Aus() {}
-void Mess_Geraet::Bild(const QByteArray&, const QRect&) {}
+void Mess_Gerät::Text(int32_t, int32_t, const QString&) {}
+QSize Mess_Gerät::Text_Größe(const QString& text) { return maße_ ? maße_->Größe(schrift_, text) : QSize(); }
+void Mess_Gerät::Clip(const QRect&) {}
+void Mess_Gerät::Clip_Aus() {}
+void Mess_Gerät::Bild(const QByteArray&, const QRect&) {}
 
 // ---- a page being recorded ---------------------------------------------------
 
-Seiten_Aufnahme::Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung,
+Seiten_Aufnahme::Seiten_Aufnahme(const Referenz_Gerät& gerät, const QRect& frame, const QString& beschreibung,
                                  Text_Maße* maße)
-    : Mess_Geraet(maße),
-      dpi_(geraet.dpi > 0 ? geraet.dpi : 600),
+    : Mess_Gerät(maße),
+      dpi_(gerät.dpi > 0 ? gerät.dpi : 600),
       aus_(&daten_, QIODevice::WriteOnly),
       eigene_(maße ? nullptr : new Text_Maße)
 {
@@ -416,7 +416,7 @@ void Seiten_Aufnahme::Schrift(const Schrift_Wahl& s)
 {
     aus_ << quint8(hier::B_Schrift);
     hier::Schrift_Schreiben(aus_, s);
-    Mess_Geraet::Schrift(s);
+    Mess_Gerät::Schrift(s);
 }
 
 void Seiten_Aufnahme::Text(int32_t x, int32_t y, const QString& text)
@@ -449,10 +449,10 @@ bool Seiten_Aufnahme::Schreiben(const QString& datei, QString* grund) const
 }
 
 std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,
-                                            const Referenz_Geraet* geraet, Text_Maße* maße)
+                                            const Referenz_Gerät* gerät, Text_Maße* maße)
 {
-    if (!geraet || datei.isEmpty() || frame.width() <= 0 || frame.height() <= 0) return nullptr;
-    return std::make_unique<Seiten_Aufnahme>(*geraet, frame, beschreibung, maße);
+    if (!gerät || datei.isEmpty() || frame.width() <= 0 || frame.height() <= 0) return nullptr;
+    return std::make_unique<Seiten_Aufnahme>(*gerät, frame, beschreibung, maße);
 }
 
 namespace {
@@ -472,7 +472,7 @@ bool Kopf_Lesen(QDataStream& in, Seiten_Kopf& k)
 }
 
 // Runs the commands of a page against a device; false on damaged bytes.
-bool Befehle(QDataStream& in, Zeichen_Geraet& g, QStringList* text)
+bool Befehle(QDataStream& in, Zeichen_Gerät& g, QStringList* text)
 {
     while (!in.atEnd()) {
         quint8 op = 0;
@@ -612,7 +612,7 @@ bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& z
     painter.scale(ziel.width() / w, ziel.height() / h);
     bool ok = false;
     {
-        hier::Painter_Geraet g(painter, texte);
+        hier::Painter_Gerät g(painter, texte);
         ok = hier::Befehle(in, g, nullptr);
     }
     painter.restore();
@@ -626,7 +626,7 @@ QStringList Seite_Als_Text(const QByteArray& daten)
     Seiten_Kopf k;
     QStringList text;
     if (!hier::Kopf_Lesen(in, k)) return text;
-    Mess_Geraet g;
+    Mess_Gerät g;
     hier::Befehle(in, g, &text);
     return text;
 }

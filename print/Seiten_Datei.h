@@ -26,7 +26,7 @@ class QPainter;
 
 // The device a page is laid out for (in place of the printer's device
 // context): its resolution in units per inch.
-struct Referenz_Geraet {
+struct Referenz_Gerät {
     QString name;
     int32_t dpi = 600;
 };
@@ -64,9 +64,9 @@ private:
 // A device that draws nothing: it measures texts in the fonts chosen on it
 // (with maße) or nothing at all (without), for counting pages and for
 // reading a page file as text. A page being recorded measures as it does.
-class Mess_Geraet : public Zeichen_Geraet {
+class Mess_Gerät : public Zeichen_Gerät {
 public:
-    explicit Mess_Geraet(Text_Maße* maße = nullptr) : maße_(maße) {}
+    explicit Mess_Gerät(Text_Maße* maße = nullptr) : maße_(maße) {}
     int32_t Breite_MM() const override { return 0; }
     int32_t Höhe_MM() const override { return 0; }
     int32_t Breite_Einheiten() const override { return 0; }
@@ -93,11 +93,11 @@ private:
 
 // A page being recorded: each drawing call is written to the page file's
 // bytes, texts are measured in the measures of its composition.
-class Seiten_Aufnahme final : public Mess_Geraet {
+class Seiten_Aufnahme final : public Mess_Gerät {
 public:
     // frame in 0.01 mm (left, top, right, bottom). maße: the measures shared
     // by the pages of a composition (nullptr: the page's own).
-    Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung,
+    Seiten_Aufnahme(const Referenz_Gerät& gerät, const QRect& frame, const QString& beschreibung,
                     Text_Maße* maße = nullptr);
     ~Seiten_Aufnahme() override;
 
@@ -131,7 +131,7 @@ private:
 // Creates a page to be written to datei: nullptr without a reference device
 // or with an empty frame.
 std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,
-                                            const Referenz_Geraet* geraet, Text_Maße* maße = nullptr);
+                                            const Referenz_Gerät* gerät, Text_Maße* maße = nullptr);
 
 // A page file read back.
 struct Seiten_Kopf {

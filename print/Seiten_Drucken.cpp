@@ -57,8 +57,8 @@ QString Ablage_Ordner(const Druck_Umfeld& u)
 {
     if (Ordner_Da(u.Path_Projekte)) return u.Path_Projekte;
     if (!u.ini) return {};
-    const QString pfad = u.ini->Read(QStringLiteral("Open"), QStringLiteral("Path"), u.Path_DIN_EN_1610_Ini,
-                                     QString(), Ini_Cache::Programm);
+    const QString pfad = u.ini->Read(QStringLiteral("Open"), QStringLiteral("Path"), u.Path_DIN_EN_1610_Ini, QString(),
+                                     Ini_Cache::Programm);
     return Ordner_Da(pfad) ? pfad : QString();
 }
 
@@ -77,9 +77,10 @@ QString Druckdatei_Wählen(Druck_Umfeld& u)
     } else if (dlg.InitDir.isEmpty()) {
         dlg.InitDir = Ablage_Ordner(u);
     }
-    return File_Save_Dialog(dlg, *u.anzeige, *u.messages, QStringLiteral("Druckausgabe in Datei"),
-                            QStringLiteral("Druck-Datei (*.PRN)|*.PRN|Druck-Archiv (*.PRA)|*.PRA|Alle Dateien (*.*)|*.*"),
-                            Dialog_Flag::Overwrite_Prompt, vorschlag);
+    return File_Save_Dialog(
+        dlg, *u.anzeige, *u.messages, QStringLiteral("Druckausgabe in Datei"),
+        QStringLiteral("Druck-Datei (*.PRN)|*.PRN|Druck-Archiv (*.PRA)|*.PRA|Alle Dateien (*.*)|*.*"),
+        Dialog_Flag::Overwrite_Prompt, vorschlag);
 }
 
 // The PDF printer's own question for its file, proposing the document's
@@ -126,7 +127,8 @@ QString Druck_Dokument_Name(const Druck_Zustand& z, const QString& massen_datei,
     int32_t seiten = 0;
     for (int32_t i = 1; i <= z.Anzahl_Seiten; ++i) seiten += z.Seite_Gewählt(i) ? 1 : 0;
     if (seiten == 0) seiten = z.Anzahl_Seiten;
-    titel += seiten < 2 ? QStringLiteral(" 1 Seite, ") : QStringLiteral(" ") + QString::number(seiten) + QStringLiteral(" Seiten, ");
+    titel += seiten < 2 ? QStringLiteral(" 1 Seite, ")
+                        : QStringLiteral(" ") + QString::number(seiten) + QStringLiteral(" Seiten, ");
     const double breite = std::nearbyint(double(z.Geometrie.Paper_Width_MM)) / 10;
     const double höhe = std::nearbyint(double(z.Geometrie.Paper_Height_MM)) / 10;
     titel += QStringLiteral(" ") + Str_Format_Dec(breite, 1) + QStringLiteral(" x ") + Str_Format_Dec(höhe, 1) +
@@ -250,7 +252,10 @@ size_t Schreiber_Anzahl()
 struct PDF_Druck_Ausgabe::Schreiber {
     Arbeits_Faden faden;
     std::unique_ptr<Gesetzte_Texte> texte = std::make_unique<Gesetzte_Texte>(hier::Texte_Je_Schreiber);
-    ~Schreiber() { faden.Geben([this] { texte.reset(); }).wait(); }
+    ~Schreiber()
+    {
+        faden.Geben([this] { texte.reset(); }).wait();
+    }
 };
 
 struct PDF_Druck_Ausgabe::Dokument {
@@ -283,12 +288,13 @@ struct PDF_Druck_Ausgabe::Dokument {
 };
 
 PDF_Druck_Ausgabe::PDF_Druck_Ausgabe(const Druck_Zustand& z)
-    : breite_mm_(z.Geometrie.Paper_Width_MM), höhe_mm_(z.Geometrie.Paper_Height_MM),
-      links_mm_(z.Geometrie.Offset_Left_MM), oben_mm_(z.Geometrie.Offset_Top_MM),
+    : breite_mm_(z.Geometrie.Paper_Width_MM),
+      höhe_mm_(z.Geometrie.Paper_Height_MM),
+      links_mm_(z.Geometrie.Offset_Left_MM),
+      oben_mm_(z.Geometrie.Offset_Top_MM),
       mm_je_x_(z.Printable_Width_Units > 0 ? double(z.Printable_Width_MM) / z.Printable_Width_Units : 0),
       mm_je_y_(z.Printable_Height_Units > 0 ? double(z.Printable_Height_MM) / z.Printable_Height_Units : 0)
-{
-}
+{}
 
 PDF_Druck_Ausgabe::~PDF_Druck_Ausgabe()
 {
@@ -383,12 +389,11 @@ void PDF_Druck_Ausgabe::Stück_Abgeben()
         for (size_t i = 0; i < hier::Schreiber_Anzahl(); ++i) d.schreiber.push_back(std::make_unique<Schreiber>());
     Schreiber& s = *d.schreiber[d.nächster++ % d.schreiber.size()];
     auto pdf = std::make_shared<QByteArray>();
-    std::future<void> fertig =
-        s.faden.Geben([this, &s, pdf, titel = d.titel, seiten = std::move(d.stück)] {
-            QBuffer puffer(pdf.get());
-            puffer.open(QIODevice::WriteOnly);
-            if (!Stück_Schreiben(puffer, titel, seiten, *s.texte)) pdf->clear();
-        });
+    std::future<void> fertig = s.faden.Geben([this, &s, pdf, titel = d.titel, seiten = std::move(d.stück)] {
+        QBuffer puffer(pdf.get());
+        puffer.open(QIODevice::WriteOnly);
+        if (!Stück_Schreiben(puffer, titel, seiten, *s.texte)) pdf->clear();
+    });
     d.in_arbeit.push_back({std::move(fertig), std::move(pdf)});
     d.stück.clear();
     // The pieces are joined in order as they are done; the pages waiting
@@ -439,8 +444,8 @@ bool PDF_Druck_Ausgabe::End_Doc()
             // made of it.
             d->datei->Verwerfen();
             if (d->datei->Fehler() != Ausgabe_Fehler::Keiner)
-                fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' konnte nicht geschrieben werden: ") +
-                          d->datei->Grund();
+                fehler_ = QStringLiteral("Die Datei '") + d->ziel +
+                          QStringLiteral("' konnte nicht geschrieben werden: ") + d->datei->Grund();
             else
                 fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' wurde nicht geschrieben.") +
                           (fehler_.isEmpty() ? QString() : QStringLiteral(" ") + fehler_);

@@ -67,7 +67,7 @@ public:
 
 private:
     // What texts are measured on: the open page, or nothing drawn.
-    Zeichen_Geraet& Gerät();
+    Zeichen_Gerät& Gerät();
     Text_Maße::Schrift_Maß* Aktuelle_Schrift() const;
 
     void Warten();
@@ -87,7 +87,7 @@ private:
     bool still_ = false;
     Text_Maße maße_;
     // Texts measured while nothing is drawn.
-    Mess_Geraet messen_{&maße_};
+    Mess_Gerät messen_{&maße_};
     // The widest text width in units that Passt has last been asked about.
     float passt_breite_ = -1;
     int32_t passt_einheiten_ = -1;

@@ -175,7 +175,7 @@ bool Seiten_Komponist::Abbruch_Verlangt()
     return true;
 }
 
-Zeichen_Geraet& Seiten_Komponist::Gerät()
+Zeichen_Gerät& Seiten_Komponist::Gerät()
 {
     if (zeichnen) return *seite_;
     return messen_;

@@ -88,8 +88,8 @@ struct Druck_Auftrag {
     Druck_Kopf_Daten Druck_Kopf_Dialog;
     QString Massen_Datei;  // "" or "- ohne Namen -": no file name printed
     QString Drucker_Name;
-    const Referenz_Geraet* EMF_Reference_DC = nullptr;  // nullptr: no page can be created
-    QString Print_Ini;                                  // the program folder's "Print.ini"
+    const Referenz_Gerät* EMF_Reference_DC = nullptr;  // nullptr: no page can be created
+    QString Print_Ini;                                 // the program folder's "Print.ini"
     QString Path_Temp;
     int64_t Prozess_Id = 0;
     QString Printer_Font = QStringLiteral("Arial");

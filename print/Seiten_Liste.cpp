@@ -125,10 +125,8 @@ std::vector<Bereich> Zeilen_Bänder(const Druck_Liste& liste, const Druck_Layout
 class Spalten_Druck {
 public:
     Spalten_Druck(Seiten_Komponist& k, const Gedruckte_Spalte& g, float links_breite, float rechts_breite)
-        : k_(k), a_(k.Auftrag()), l_(k.Layout()), liste_(*a_.liste), g_(g), links_(links_breite),
-          rechts_(rechts_breite)
-    {
-    }
+        : k_(k), a_(k.Auftrag()), l_(k.Layout()), liste_(*a_.liste), g_(g), links_(links_breite), rechts_(rechts_breite)
+    {}
 
     void Kopf(float T)
     {
@@ -254,10 +252,10 @@ void Ergebnisliste(Seiten_Komponist& k)
         for (size_t t = 0; t < teile.size(); ++t) {
             k.X += 0.125f;
             for (int j = teile[t].first; j <= teile[t].second; ++j) {
-                const bool links_aussen = t == 0 && j == erste_spalte_teil1;
-                const bool rechts_aussen = t + 1 == teile.size() && j == letzte_spalte && !links_aussen;
-                hier::Spalten_Druck spalte(k, spalten[size_t(j)], links_aussen ? 0.25f : 0.12f,
-                                           rechts_aussen ? 0.25f : 0.12f);
+                const bool links_außen = t == 0 && j == erste_spalte_teil1;
+                const bool rechts_außen = t + 1 == teile.size() && j == letzte_spalte && !links_außen;
+                hier::Spalten_Druck spalte(k, spalten[size_t(j)], links_außen ? 0.25f : 0.12f,
+                                           rechts_außen ? 0.25f : 0.12f);
                 spalte.Kopf(T);
                 spalte.Zellen(bänder[b], gedruckt);
                 k.X += spalten[size_t(j)].breite;

@@ -74,9 +74,9 @@ Vorschau_Seitenwahl Vorschau_Seiten(int32_t tab_index, int32_t tab_anzahl, int32
 
 // Colours of the preview.
 namespace Vorschau_Farbe {
-inline constexpr uint32_t Blatt = 0xFFE6FFE6;        // RGB(230, 255, 230)
+inline constexpr uint32_t Blatt = 0xFFE6FFE6;         // RGB(230, 255, 230)
 inline constexpr uint32_t Druckbereich = 0xFF2A568F;  // RGB(42, 86, 143)
-}
+}  // namespace Vorschau_Farbe
 
 // Draws the preview into painter (the surface's pixels from (0, 0)):
 // background, shadow, sheet, white output area, black outline, dotted

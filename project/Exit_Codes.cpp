@@ -20,7 +20,8 @@ Exit_Code Exit_Von(Öffnen_Ergebnis ergebnis)
 
 QString Nicht_Geöffnet_Weil(Öffnen_Ergebnis ergebnis)
 {
-    if (ergebnis == Öffnen_Ergebnis::Ohne_Inhalt) return QStringLiteral(": die Datei ist leer, sie enthält kein Projekt");
+    if (ergebnis == Öffnen_Ergebnis::Ohne_Inhalt)
+        return QStringLiteral(": die Datei ist leer, sie enthält kein Projekt");
     return QString();
 }
 

@@ -27,10 +27,10 @@ constexpr int Hinweise_Im_Text = 12;
 QString Datum_Zeit(const QDateTime& zeit) { return zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
 
 // Index (1-based) of the material with this name in capitals, 0 when none.
-int16_t Material_In_Großbuchstaben(const Rohrtyp_Tabelle& t, const QString& gross)
+int16_t Material_In_Großbuchstaben(const Rohrtyp_Tabelle& t, const QString& groß)
 {
     for (std::size_t k = 1; k <= t.Materialien.size(); ++k)
-        if (t.Materialien(k).Material == gross) return static_cast<int16_t>(k);
+        if (t.Materialien(k).Material == groß) return static_cast<int16_t>(k);
     return 0;
 }
 
@@ -45,7 +45,7 @@ double Zahl_Feld(const QString& feld, const QString& name, QStringList& fehler)
     return wert;
 }
 
-float Mass_Feld(const QString& feld, const QString& name, QStringList& fehler)
+float Maß_Feld(const QString& feld, const QString& name, QStringList& fehler)
 {
     const double wert = Zahl_Feld(feld, name, fehler);
     if (std::fabs(wert) > 1e6)
@@ -176,9 +176,9 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
             if (std::nearbyint(dn) < 0 || std::nearbyint(dn) > 32767)
                 fehler << QStringLiteral("DN %1 liegt außerhalb von 0 bis 32767").arg(Str_Value(dn));
         }
-        if (f.size() > 2) r.WD = hier::Mass_Feld(feld(2), QStringLiteral("WD"), fehler);
-        if (f.size() > 3) r.GB = hier::Mass_Feld(feld(3), QStringLiteral("GB"), fehler);
-        if (f.size() > 4) r.NW = hier::Mass_Feld(feld(4), QStringLiteral("NW"), fehler);
+        if (f.size() > 2) r.WD = hier::Maß_Feld(feld(2), QStringLiteral("WD"), fehler);
+        if (f.size() > 3) r.GB = hier::Maß_Feld(feld(3), QStringLiteral("GB"), fehler);
+        if (f.size() > 4) r.NW = hier::Maß_Feld(feld(4), QStringLiteral("NW"), fehler);
 
         const QString& material = f.at(0);
         int16_t k = hier::Material_In_Großbuchstaben(t, material);

@@ -583,7 +583,8 @@ Ansicht_Stand Ansicht_In_Datei(Ini_Cache& cache, const QString& datei, int32_t s
     bool da = false;
     stand.Current_List_Index = text(allgemein, "Current_List_Index", da);
     // A blank around it: never the trimmed text the end compares.
-    if (!da || stand.Current_List_Index != Str_Trim(stand.Current_List_Index)) stand.Current_List_Index = QStringLiteral(" ");
+    if (!da || stand.Current_List_Index != Str_Trim(stand.Current_List_Index))
+        stand.Current_List_Index = QStringLiteral(" ");
     for (int32_t n = 1; n <= stränge; ++n)
         stand.Current_Index.push_back(zahl(QStringLiteral("Strang_") + QString::number(n), "Current_Index"));
     return stand;

@@ -101,10 +101,13 @@ private:
     friend struct Umfeld_Zugang;
     Projekt_Umfeld(Projekt_Dokument& dokument_, Projekt_Fenster& fenster_, Message_Service& messages_,
                    Ini_Cache& cache_, const Umgebung& umgebung_, bool batch_modus = false)
-        : dokument(dokument_), fenster(fenster_), messages(messages_), cache(cache_), umgebung(umgebung_),
+        : dokument(dokument_),
+          fenster(fenster_),
+          messages(messages_),
+          cache(cache_),
+          umgebung(umgebung_),
           Batch_Modus(batch_modus)
-    {
-    }
+    {}
 };
 
 // The window caption of a project without a file.

@@ -346,14 +346,14 @@ bool Benannt(const Datensatz& d, bool aktuell, const std::vector<int32_t>& haltu
 // What the checks need of the file's records, gathered in one walk in file
 // order (nothing is kept per record).
 struct Datensätze {
-    Stelle letzte;                       // the last in the order the program writes
-    std::optional<Datensatz> jenseits;   // the first beyond the counts
-    std::optional<Datensatz> letzter;    // the file's last section, when it is a record
-    std::optional<Datensatz> davor;      // the record of that one's kind before it
+    Stelle letzte;                      // the last in the order the program writes
+    std::optional<Datensatz> jenseits;  // the first beyond the counts
+    std::optional<Datensatz> letzter;   // the file's last section, when it is a record
+    std::optional<Datensatz> davor;     // the record of that one's kind before it
 };
 
-Datensätze Datensätze_Lesen(Ini_Cache& cache, const QString& datei, bool aktuell,
-                            const std::vector<int32_t>& haltungen, int slot)
+Datensätze Datensätze_Lesen(Ini_Cache& cache, const QString& datei, bool aktuell, const std::vector<int32_t>& haltungen,
+                            int slot)
 {
     Datensätze d;
     std::optional<Datensatz> zuletzt[3];  // of each kind
@@ -459,10 +459,10 @@ QString Jenseits_Der_Anzahlen(const Datensätze& d, bool aktuell, const std::vec
         if (h < 1)
             obwohl += QStringLiteral("keine Haltung");
         else
-            obwohl += QStringLiteral("nur ") + Anzahl_Text(h, "Haltung", "Haltungen") +
-                      (s.art == Datensatz::Art::Schacht
-                           ? QStringLiteral(" und ") + Anzahl_Text(h + 1, "Schacht", "Schächte")
-                           : QString());
+            obwohl +=
+                QStringLiteral("nur ") + Anzahl_Text(h, "Haltung", "Haltungen") +
+                (s.art == Datensatz::Art::Schacht ? QStringLiteral(" und ") + Anzahl_Text(h + 1, "Schacht", "Schächte")
+                                                  : QString());
     }
     return QStringLiteral("Die Datei enthält den Abschnitt ") + Abschnitt(Name_Von(s)) +
            QStringLiteral(", obwohl sie ") + obwohl + QStringLiteral(" nennt.");
@@ -640,8 +640,7 @@ void Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabelle& katalog, Ini_Cach
     for (const auto& f : Haltung_Felder())
         if (f.Rolle == Feld_Rolle::Eingabe) letzte_oz = &f;
     static const Feld<Haltung_Daten>* const nennweite = Feld_Suchen(Haltung_Felder(), QStringLiteral("Nennweite"));
-    static const Feld<Haltung_Daten>* const blattnummer =
-        Feld_Suchen(Haltung_Felder(), QStringLiteral("Blattnummer"));
+    static const Feld<Haltung_Daten>* const blattnummer = Feld_Suchen(Haltung_Felder(), QStringLiteral("Blattnummer"));
     static const Feld<Schacht_Daten>* const v_check = Feld_Suchen(Schacht_Felder(), QStringLiteral("V_Check"));
     const QString null = QStringLiteral("0");
     // Every value is decoded into this one text; numbers are read from it
@@ -733,8 +732,8 @@ QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei)
     return Str_Trim(hier::Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("D83_Datei"), datei, QString()));
 }
 
-void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache,
-                                const QString& datei, int32_t gruppierung_max)
+void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache, const QString& datei,
+                                int32_t gruppierung_max)
 {
     auto zahl = [&](const char* schlüssel) {
         return Ganzzahl_Aus<int32_t>(Str_Val(
@@ -831,9 +830,9 @@ QString Ort_Haltung(const Strang_Daten& strang, int32_t n, std::size_t i)
 }
 
 std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
-                                                                     const Projektdatei_Ansicht& ansicht,
-                                                                     const QString& version_text,
-                                                                     qsizetype höchstens, qsizetype* anzahl)
+                                                                      const Projektdatei_Ansicht& ansicht,
+                                                                      const QString& version_text, qsizetype höchstens,
+                                                                      qsizetype* anzahl)
 {
     hier::Fremde_Sammlung s(höchstens);
     // The head as it is written: its section and key name the place.

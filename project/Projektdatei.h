@@ -196,8 +196,8 @@ QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei);
 // it becomes 2) and Current_Gruppierung (held within 0..gruppierung_max),
 // into projekt Current_Strang (outside 1..Strang_Anzahl it becomes 1) and
 // Current_List_Index (kept as read). ansicht's texts stay as they are.
-void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache,
-                                const QString& datei, int32_t gruppierung_max);
+void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache, const QString& datei,
+                                int32_t gruppierung_max);
 
 // A character of the project that the file's code page (Windows-1252)
 // cannot hold, and where it stands, as the user finds it: "Strang 1
@@ -225,6 +225,6 @@ QString Ort_Schacht(const Strang_Daten& strang, int32_t n, std::size_t i);
 // order, at most höchstens of them; anzahl: how many there are in all. A
 // save would write each as "?": the save asks first.
 std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
-                                                                     const Projektdatei_Ansicht& ansicht,
-                                                                     const QString& version_text,
-                                                                     qsizetype höchstens, qsizetype* anzahl = nullptr);
+                                                                      const Projektdatei_Ansicht& ansicht,
+                                                                      const QString& version_text, qsizetype höchstens,
+                                                                      qsizetype* anzahl = nullptr);

@@ -83,8 +83,9 @@ QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei
                 struct stat st {};
                 if (ausgabe.contains(k) ||
                     (ausgabe_da && ::stat(QFile::encodeName(k).constData(), &st) == 0 && hier::Gleich(st, ausgabe_st)))
-                    return QStringLiteral("ist die Rohr-Material-Liste oder ihr Protokoll und wird nicht "
-                                          "überschrieben.");
+                    return QStringLiteral(
+                        "ist die Rohr-Material-Liste oder ihr Protokoll und wird nicht "
+                        "überschrieben.");
             }
         }
     }

@@ -68,8 +68,7 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         const double wert = hier::Import_Anzahl(text);
         if (wert > Projektdatei_Max_Anzahl || wert < -2147483648.0)
             return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + Str_Trim(text) +
-                              QStringLiteral("' von Strang ") + QString::number(n) +
-                              QStringLiteral(" ist ungültig."));
+                              QStringLiteral("' von Strang ") + QString::number(n) + QStringLiteral(" ist ungültig."));
         Import_Strang s;
         s.Anzahl_Haltung = static_cast<int32_t>(wert);
         if (s.Anzahl_Haltung > 0) alle += s.Anzahl_Haltung;

@@ -96,8 +96,7 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     Konvertierung_Ergebnis lauf;
     {
         if (u.Sperren) u.Sperren(true);
-        Status_Für_Dauer status(u.rückmeldung,
-                                QStringLiteral("Die Massen-Datei wird konvertiert ... (Esc bricht ab)"));
+        Status_Für_Dauer status(u.rückmeldung, QStringLiteral("Die Massen-Datei wird konvertiert ... (Esc bricht ab)"));
         lauf = u.konvertierung.Ausführen(programm, {datei, QStringLiteral("-Calc")}, Konvertierung_Wartezeit_ms,
                                          u.rückmeldung);
         if (u.Sperren) u.Sperren(false);
@@ -109,8 +108,8 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     else if (lauf.Abgebrochen)
         grund = QStringLiteral("Die Konvertierung wurde abgebrochen.");
     else if (!lauf.Beendet)
-        grund = QStringLiteral("Die Konvertierung wurde nach ") +
-                QString::number(Konvertierung_Wartezeit_ms / 1000) + QStringLiteral(" Sekunden beendet.");
+        grund = QStringLiteral("Die Konvertierung wurde nach ") + QString::number(Konvertierung_Wartezeit_ms / 1000) +
+                QStringLiteral(" Sekunden beendet.");
     // A section without its pipe is converted and saved all the same, and
     // the window marks it after the import as it marks every such section.
     else if (lauf.Exit_Code != Exit_OK && lauf.Exit_Code != Exit_Mit_Lücken)
@@ -139,22 +138,18 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
 QString Batch_Code_Text(int code)
 {
     switch (code) {
-    case Exit_Datei_Fehlt:
-        return QStringLiteral("Die Datei wurde nicht gefunden (Code 2).");
+    case Exit_Datei_Fehlt: return QStringLiteral("Die Datei wurde nicht gefunden (Code 2).");
     case Exit_Version:
         return QStringLiteral("Die Datei wurde mit einer neueren Programm-Version geschrieben (Code 3).");
     case Exit_Gesperrt:
         return QStringLiteral("Die Datei wird von einem anderen Benutzer oder Programm bearbeitet (Code 4).");
-    case Exit_Unlesbar:
-        return QStringLiteral("Die Datei ist unlesbar, beschädigt, unvollständig oder leer (Code 5).");
-    case Exit_Speichern:
-        return QStringLiteral("Die konvertierte Datei konnte nicht gespeichert werden (Code 6).");
+    case Exit_Unlesbar: return QStringLiteral("Die Datei ist unlesbar, beschädigt, unvollständig oder leer (Code 5).");
+    case Exit_Speichern: return QStringLiteral("Die konvertierte Datei konnte nicht gespeichert werden (Code 6).");
     case Exit_Umgebung:
         return QStringLiteral("Der Benutzer-Ordner kann nicht angelegt oder beschrieben werden (Code 7).");
     case Exit_Katalog:
         return QStringLiteral("Die Rohr-Material-Liste \"Material.txt\" fehlt oder ist unlesbar (Code 10).");
-    default:
-        return QStringLiteral("Das Programm endete mit dem Code ") + QString::number(code) + QLatin1Char('.');
+    default: return QStringLiteral("Das Programm endete mit dem Code ") + QString::number(code) + QLatin1Char('.');
     }
 }
 
@@ -209,7 +204,8 @@ void Import_Start_Ordner(Strang_Import_Umfeld& u)
         return;
     }
     const QString ini = Add_Backslash(u.umgebung.Path_User) + QStringLiteral("DIN_EN_1610.ini");
-    const QString pfad = u.cache.Read(QStringLiteral("Open"), QStringLiteral("Path"), ini, QString(), Ini_Cache::Programm);
+    const QString pfad =
+        u.cache.Read(QStringLiteral("Open"), QStringLiteral("Path"), ini, QString(), Ini_Cache::Programm);
     if (!pfad.isEmpty() && Dir_Exists(pfad)) u.dlg.InitDir = pfad;
 }
 
@@ -276,8 +272,7 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
                            QStringLiteral("Um Fehlfunktionen zu vermeiden, wird der Import abgebrochen!"),
                        hier::Titel_Version);
         return Import_Ergebnis::Version_Abgelehnt;
-    case Versions_Stand::Gleich:
-        break;
+    case Versions_Stand::Gleich: break;
     }
 
     const Import_Auflistung liste = Import_Auflisten(u.cache, datei);
@@ -289,8 +284,8 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
     if (!wahl) return Import_Ergebnis::Abgebrochen;
 
     const Projekt& projekt = u.Daten();
-    Import_Übernahme übernahme = Import_Stränge_Lesen(u.cache, datei, projekt.Katalog, *wahl,
-                                                      projekt.Strang_Anzahl(), Haltungen_Gesamt(projekt));
+    Import_Übernahme übernahme = Import_Stränge_Lesen(u.cache, datei, projekt.Katalog, *wahl, projekt.Strang_Anzahl(),
+                                                      Haltungen_Gesamt(projekt));
     Wait_Events(50);
     if (!übernahme.Fehler.isEmpty()) {
         hier::Kritisch(u, übernahme.Fehler + Crlf + Crlf + QStringLiteral("Der Import wird abgebrochen!"),

@@ -77,8 +77,7 @@ QString Feld_Roh(QByteArrayView zeile, int spalte, int länge, bool utf8)
     if (utf8) {
         f = QString::fromUtf8(zeile).mid(spalte - 1, länge);
     } else if (zeile.size() >= spalte) {
-        const QByteArrayView teil =
-            zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1)));
+        const QByteArrayView teil = zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1)));
         f = Oem_Decode(teil.toByteArray());
     }
     f.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -127,7 +126,6 @@ D83_Ergebnis Öffnen(const QString& pfad, QFile& datei, QString& meldung)
     }
     return D83_Ergebnis::Gelesen;
 }
-
 
 // The field (1-based column, length) of the first record of the type,
 // decoded and trimmed; found false when the file has no such record.
@@ -358,10 +356,10 @@ struct Nummer {
     std::array<int64_t, 4> Ebene{};
     int Ebenen = 0;
     int64_t Position = 0;
-    QString Index;          // the characters at the index place, trimmed
-    QString Grund;          // why the mask cannot give it; "" where it can
-    bool Verschoben = false;  // digits not right-aligned at the mask's places
-    bool Unvergeben = false;  // a character at a place the mask leaves unused
+    QString Index;                     // the characters at the index place, trimmed
+    QString Grund;                     // why the mask cannot give it; "" where it can
+    bool Verschoben = false;           // digits not right-aligned at the mask's places
+    bool Unvergeben = false;           // a character at a place the mask leaves unused
     bool Ebenen_Des_Bereichs = false;  // read by parts: a position's levels are its area's
 };
 
@@ -382,14 +380,16 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
             return n;
         }
     if (!position.Ziffern) {
-        n.Grund = QStringLiteral("In der Ordnungszahl %1 steht in der Positionsnummer ein Zeichen, das keine Ziffer ist.")
-                      .arg(wie);
+        n.Grund =
+            QStringLiteral("In der Ordnungszahl %1 steht in der Positionsnummer ein Zeichen, das keine Ziffer ist.")
+                .arg(wie);
         return n;
     }
     for (qsizetype i = 0; i < m.Stellen.size() && i < feld.size(); ++i)
         if (m.Stellen[i] == u'0' && feld[i] != u' ' && feld[i] != u'0') {
-            n.Grund = QStringLiteral("In der Ordnungszahl %1 steht ein Zeichen an einer Stelle, die die Maske '%2' "
-                                     "der D83-Datei nicht vergibt.")
+            n.Grund = QStringLiteral(
+                          "In der Ordnungszahl %1 steht ein Zeichen an einer Stelle, die die Maske '%2' "
+                          "der D83-Datei nicht vergibt.")
                           .arg(wie, m.Stellen);
             n.Unvergeben = true;
             return n;
@@ -398,8 +398,9 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
     for (int k = 1; k <= m.Ebenen; ++k) verschoben = verschoben || !ebene[static_cast<std::size_t>(k - 1)].Rechtsbündig;
     if (verschoben) {
         n.Verschoben = true;
-        n.Grund = QStringLiteral("In der Ordnungszahl %1 stehen die Ziffern nicht rechtsbündig an den Stellen der "
-                                 "Maske '%2' der D83-Datei.")
+        n.Grund = QStringLiteral(
+                      "In der Ordnungszahl %1 stehen die Ziffern nicht rechtsbündig an den Stellen der "
+                      "Maske '%2' der D83-Datei.")
                       .arg(wie, m.Stellen);
         return n;
     }
@@ -568,8 +569,8 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
     const OZ_Maske maske = OZ_Maske_Lesen(oz_maske);
     const bool utf8 = kodierung.Utf8;
     D83_Gelesen gelesen;
-    QString bereich;  // the current area's dotted OZ, or the last position's area
-    Nummer im_bereich;  // its levels, for a position that names none
+    QString bereich;             // the current area's dotted OZ, or the last position's area
+    Nummer im_bereich;           // its levels, for a position that names none
     bool bereich_gültig = true;  // false after an area whose number is none of the tender's
     D83_Textfolge bereich_text, position_text;
     bool kurztext_ohne_position = false;  // the current short texts stand before every record 21
@@ -799,8 +800,9 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
     Text_Schließen(baum, position_text);
     for (const int32_t k : ohne_bereich) {
         D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
-        knoten.Grund = Projekt_Grund(knoten.OZ(), 0, maske, oz_maske,
-                                     gelesen.Bereiche ? Ohne_Bereich::Vor_Erstem_Bereich : Ohne_Bereich::Lv_Ohne_Bereiche);
+        knoten.Grund =
+            Projekt_Grund(knoten.OZ(), 0, maske, oz_maske,
+                          gelesen.Bereiche ? Ohne_Bereich::Vor_Erstem_Bereich : Ohne_Bereich::Lv_Ohne_Bereiche);
         knoten.wählbar = knoten.Grund.isEmpty();
     }
     return gelesen;
@@ -935,8 +937,9 @@ D83_Maske D83_Maske_Lesen(const QString& feld)
     for (const QChar c : f)
         if (!QStringLiteral("1234PI0 ").contains(c)) {
             m.Grund = wie + QStringLiteral("enthält das Zeichen '") + c +
-                      QStringLiteral("': eine Maske kennt nur die Zeichen 1 bis 4 (Ebenen), P (Position), "
-                                     "I (Index) und 0 (frei).");
+                      QStringLiteral(
+                          "': eine Maske kennt nur die Zeichen 1 bis 4 (Ebenen), P (Position), "
+                          "I (Index) und 0 (frei).");
             return m;
         }
     if (f.size() > 9) {
@@ -952,8 +955,9 @@ D83_Maske D83_Maske_Lesen(const QString& feld)
         const int s = c == u'P' ? 5 : c == u'I' ? 6 : c == u'0' ? 7 : c.unicode() - u'0';
         const bool weiter = s == stufe || (s > stufe && (s > 4 || s == stufe + 1));
         if (!weiter || (s == 6 && stufe == 6)) {
-            m.Grund = wie + QStringLiteral("hat ihre Stellen nicht in der Folge Ebenen (1 bis 4), Position (P), "
-                                           "Index (I), freie Stellen (0).");
+            m.Grund = wie + QStringLiteral(
+                                "hat ihre Stellen nicht in der Folge Ebenen (1 bis 4), Position (P), "
+                                "Index (I), freie Stellen (0).");
             return m;
         }
         if (s >= 5 && stufe < 5 && s != 5) {

@@ -23,13 +23,13 @@
 // A node for every area (record 11) and position (record 21) of the file,
 // whether or not a text record follows it.
 struct D83_Knoten {
-    QString Schlüssel;            // "_" + dotted OZ
+    QString Schlüssel;  // "_" + dotted OZ
     // Dotted OZ, four blanks, area text or short text; "(ohne Bezeichnung)"
     // or "(ohne Kurztext)" where the file gives none.
     QString Text;
-    int32_t Eltern = -1;          // index of the parent node, -1 for a root node
-    int32_t Tiefe = 0;            // 0 for a root node
-    bool Bereich = false;         // area node: bold, picture "close"
+    int32_t Eltern = -1;   // index of the parent node, -1 for a root node
+    int32_t Tiefe = 0;     // 0 for a root node
+    bool Bereich = false;  // area node: bold, picture "close"
     // The number is none the file gives (a letter in a level, a level or
     // position of 0, an area deeper than the mask's levels), another
     // node's, or one with an index, which no number of the project holds:

@@ -15,10 +15,10 @@ struct Mengen_Liste;
 struct Projekt;
 
 enum class DA11_Ablehnung : uint8_t {
-    Keine,           // the export may go on
-    Blattnummern,    // an active section of an active line has a wrong sheet number
-    Keine_Aktiven,   // no active section in an active line
-    Ordnungszahlen,  // an active section of an active line has a wrong position number
+    Keine,                 // the export may go on
+    Blattnummern,          // an active section of an active line has a wrong sheet number
+    Keine_Aktiven,         // no active section in an active line
+    Ordnungszahlen,        // an active section of an active line has a wrong position number
     Ordnungszahl_Zu_Lang,  // a position number of more than the file's ten digits
 };
 

@@ -227,8 +227,8 @@ Gruppen_Spalte Gruppen_Spalte_Ordnen(const std::vector<Quelle>& quellen, int spa
         for (std::size_t t = 0; t < texte.size(); ++t) zahlen[t] = Zellen_Wert(texte[t]);
         std::sort(folge.begin(), folge.end(), [&](uint32_t a, uint32_t b) { return zahlen[a] < zahlen[b]; });
         for (std::size_t k = 0; k < folge.size(); ++k)
-            platz[folge[k]] = k > 0 && zahlen[folge[k]] == zahlen[folge[k - 1]] ? platz[folge[k - 1]]
-                                                                               : static_cast<uint32_t>(k);
+            platz[folge[k]] =
+                k > 0 && zahlen[folge[k]] == zahlen[folge[k - 1]] ? platz[folge[k - 1]] : static_cast<uint32_t>(k);
     } else {
         std::sort(folge.begin(), folge.end(),
                   [&](uint32_t a, uint32_t b) { return QString::compare(texte[a], texte[b]) < 0; });

@@ -55,20 +55,20 @@ struct Mengen_Zeile {
     int32_t Strang = 0;  // section rows: line and section number
     int32_t Haltung = 0;
     std::array<QString, Spalte::Anzahl> Zellen;  // by column; the aktiv column's stays empty
-    Farbe Textfarbe;          // every cell but the OZ cells
-    Farbe OZ_Textfarbe;       // the 26 OZ cells
-    Farbe Hintergrund;        // every cell (summary rows)
-    Farbe Blatt_Hintergrund;  // the Blattnummer cell of a section row
+    Farbe Textfarbe;                             // every cell but the OZ cells
+    Farbe OZ_Textfarbe;                          // the 26 OZ cells
+    Farbe Hintergrund;                           // every cell (summary rows)
+    Farbe Blatt_Hintergrund;                     // the Blattnummer cell of a section row
     // Why the sheet number of a section that counts is wrong (the DA11
     // check's text), "" when it is right: the cell's tooltip, read by the
     // keys too. Set with its colour by Blatt_Fehler_Setzen.
     QString Blatt_Fehler;
-    bool Fett = false;                          // summary rows
+    bool Fett = false;  // summary rows
     // The aktiv check box ticked: the section counts in the sums, the total
     // protocol and the printed sheets. Never for a summary row or a section
     // of an inactive line, whose box is locked.
     bool Aktiv = false;
-    bool aktiv_Gesperrt = false;                // the aktiv cell cannot be edited
+    bool aktiv_Gesperrt = false;  // the aktiv cell cannot be edited
 
     QString& Zelle(int spalte) { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
     const QString& Zelle(int spalte) const { return Zellen[static_cast<std::size_t>(spalte - 1)]; }

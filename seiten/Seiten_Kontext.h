@@ -35,8 +35,8 @@ struct Seiten_Kontext {
     Grid_Registry& Grids;
     Message_Service& Messages;
     Ini_Cache& Cache;
-    Datei_Dialog_Anzeige& Dialoge;  // the file dialogs of the window's commands
-    Datei_Dialog& Dlg;  // the window's open dialog: what opens files there shares its folder
+    Datei_Dialog_Anzeige& Dialoge;   // the file dialogs of the window's commands
+    Datei_Dialog& Dlg;               // the window's open dialog: what opens files there shares its folder
     Rückmeldung& Rückmeldung_Kanal;  // the status bar and its progress; it never cancels
     Shell_Start& Shell;
 };

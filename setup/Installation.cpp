@@ -119,10 +119,12 @@ void Installation::Laden()
 
     // Network: beside the folder chosen last time.
     bool found = false;
-    const QString last = cache_.Read(QStringLiteral("Path"), QStringLiteral("Net_Path"),
-                                     Add_Backslash(orte_.temp_folder) + Installation_Ini, QString(), found, 0)
+    const QString last = cache_
+                             .Read(QStringLiteral("Path"), QStringLiteral("Net_Path"),
+                                   Add_Backslash(orte_.temp_folder) + Installation_Ini, QString(), found, 0)
                              .trimmed();
-    network_ = found && !last.isEmpty() ? Add_Backslash(Get_Parent_Path(last)) + QStringLiteral("KORVAT 2018") : single_;
+    network_ =
+        found && !last.isEmpty() ? Add_Backslash(Get_Parent_Path(last)) + QStringLiteral("KORVAT 2018") : single_;
     seite_ = Seite::Auswahl;
     needed_text_ = free_text_ = QStringLiteral("0 MB");
     emit Changed();
@@ -147,7 +149,7 @@ void Installation::Netzwerk()
     emit Changed();
 }
 
-void Installation::Zurueck()
+void Installation::Zurück()
 {
     seite_ = Seite::Auswahl;
     emit Changed();
@@ -235,8 +237,8 @@ void Installation::Install_Button()
 void Installation::Abbruch_Ende()
 {
     if (ended_) return;
-    Show_Message(*d_.messages, Msg::OK | Msg::Information, QStringLiteral("Die KORVAT CD-Installation wurde abgebrochen!"),
-                 QString());
+    Show_Message(*d_.messages, Msg::OK | Msg::Information,
+                 QStringLiteral("Die KORVAT CD-Installation wurde abgebrochen!"), QString());
     seite_ = Seite::Verzeichnis;
     emit Changed();
 }

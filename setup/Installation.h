@@ -40,7 +40,9 @@ struct Installation_Dienste {
 struct Installation_Orte {
     Installation_Orte(QString program = {}, QString temp = {}, QString opt = QStringLiteral("/opt"),
                       QString home_folder = {})
-        : program_folder(std::move(program)), temp_folder(std::move(temp)), opt_folder(std::move(opt)),
+        : program_folder(std::move(program)),
+          temp_folder(std::move(temp)),
+          opt_folder(std::move(opt)),
           home(std::move(home_folder))
     {}
     QString program_folder;  // the installer's folder, holding "UVO_Soft"
@@ -61,7 +63,7 @@ public:
     void Laden();
     void Einzelplatz();
     void Netzwerk();
-    void Zurueck();
+    void Zurück();
     void Verzeichnis_Auswahl();
     // The copy run; returns when it has ended (done, failed or aborted).
     void Install_Button();

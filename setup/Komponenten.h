@@ -11,13 +11,13 @@
 class Registry_Store;
 
 // The installed version's place in the store (HKEY_LOCAL_MACHINE).
-inline const QString Komponenten_Schluessel = QStringLiteral("SOFTWARE\\KORVAT_1610\\Version");
+inline const QString Komponenten_Schlüssel = QStringLiteral("SOFTWARE\\KORVAT_1610\\Version");
 inline const QString Komponenten_Wert = QStringLiteral("CurrentVersion");
 
 struct Komponenten_Paket {
-    QString Version;            // "2018.1"
-    QStringList Bibliotheken;   // absolute, cleaned paths
-    QString Fehler;             // why the package could not be read
+    QString Version;           // "2018.1"
+    QStringList Bibliotheken;  // absolute, cleaned paths
+    QString Fehler;            // why the package could not be read
 };
 
 // Reads the package: "Version=" and one "Bibliothek=" line per library

@@ -55,9 +55,9 @@ int Setup_Run(Setup_Umfeld& u)
     // yet; the copy's own setup registers them after the CD installer.
     const QString installer = own + Setup_Installer_Name;
     if (Setup_File_Exists(installer)) {
-        const QString answer =
-            Show_Message(u.messages, Msg::Ja_Nein | Msg::Frage,
-                         QStringLiteral("Möchten Sie UVO-KORVAT 1610 © jetzt installieren?"), QStringLiteral(" Setup KORVAT 1610"));
+        const QString answer = Show_Message(u.messages, Msg::Ja_Nein | Msg::Frage,
+                                            QStringLiteral("Möchten Sie UVO-KORVAT 1610 © jetzt installieren?"),
+                                            QStringLiteral(" Setup KORVAT 1610"));
         if (answer != Antwort::Ja) {
             int64_t pid = 0;
             u.shell.Open_Document(QStringLiteral("open"), u.own_folder, u.own_folder, pid, {});
@@ -82,8 +82,9 @@ int Setup_Run(Setup_Umfeld& u)
             return Setup_Ende::Abgebrochen;
         }
         QString installed;
-        const bool read = Setup_Reg_Read(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610\\Version"),
-                                         QStringLiteral("CurrentVersion"), installed) == Setup_Fehler::Erfolg;
+        const bool read =
+            Setup_Reg_Read(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610\\Version"),
+                           QStringLiteral("CurrentVersion"), installed) == Setup_Fehler::Erfolg;
         if (read) installed.replace(QLatin1Char(','), QLatin1Char('.'));
         if (read && Setup_Version_Number(installed) == wanted) break;
         // Rights: the machine's part of the tree's store must take a value,

@@ -30,8 +30,8 @@ struct Setup_Umfeld {
 
 // Exit codes of the run.
 namespace Setup_Ende {
-constexpr int Uebergeben = 0;  // the next program was started
+constexpr int Uebergeben = 0;   // the next program was started
 constexpr int Abgebrochen = 1;  // refused, declined or failed (the user has been told)
-}
+}  // namespace Setup_Ende
 
 int Setup_Run(Setup_Umfeld& u);

@@ -21,8 +21,8 @@
 namespace {
 namespace hier {
 
-const QString Rechte_Hinweis =
-    QStringLiteral("Bitte stellen Sie sicher, dass Sie über die für diesen Vorgang benötigten Berechtigungen verfügen.");
+const QString Rechte_Hinweis = QStringLiteral(
+    "Bitte stellen Sie sicher, dass Sie über die für diesen Vorgang benötigten Berechtigungen verfügen.");
 
 }  // namespace hier
 }  // namespace
@@ -44,12 +44,18 @@ QString Desktop_String(const QString& text)
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('\\')) out += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n')) out += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t')) out += QStringLiteral("\\t");
-        else if (c == QLatin1Char('\r')) out += QStringLiteral("\\r");
-        else if (c == QLatin1Char(' ') && i == 0) out += QStringLiteral("\\s");
-        else out += c;
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (c == QLatin1Char(' ') && i == 0)
+            out += QStringLiteral("\\s");
+        else
+            out += c;
     }
     return out;
 }
@@ -91,7 +97,7 @@ QByteArray Mime_Package_Text()
     return out;
 }
 
-Verknuepfung::Verknuepfung(Verknuepfung_Orte orte, Verknuepfung_Dienste dienste, QObject* parent)
+Verknuepfung::Verknuepfung(Verknüpfung_Orte orte, Verknüpfung_Dienste dienste, QObject* parent)
     : QObject(parent), orte_(std::move(orte)), d_(std::move(dienste))
 {
     if (d_.tools_suchen) {
@@ -158,7 +164,7 @@ void Verknuepfung::Werkzeug(const QString& tool, const QStringList& arguments)
                        60);
 }
 
-void Verknuepfung::Verknuepfung_erzeugen()
+void Verknuepfung::Verknüpfung_erzeugen()
 {
     if (!enabled_) return Beenden();
     const QString home = Home();
@@ -174,9 +180,10 @@ void Verknuepfung::Verknuepfung_erzeugen()
         }
         const QString file = Add_Backslash(desktop) + Link_Datei;
         if (!program_exists) {
-            Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
-                         QStringLiteral("Das Programm '") + program_ + QStringLiteral("' konnte nicht gefunden werden!"),
-                         QStringLiteral("Fehler"));
+            Show_Message(
+                *d_.messages, Msg::OK | Msg::Kritisch,
+                QStringLiteral("Das Programm '") + program_ + QStringLiteral("' konnte nicht gefunden werden!"),
+                QStringLiteral("Fehler"));
         } else if (home.isEmpty() || !Make_Dir(desktop) || !Schreiben(file, entry, true) || !File_Exists(file)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
@@ -204,7 +211,7 @@ void Verknuepfung::Verknuepfung_erzeugen()
             share = xdg.startsWith(QLatin1Char('/')) ? xdg : Add_Backslash(home) + QStringLiteral(".local/share");
         }
         const QString applications = Add_Backslash(share) + QStringLiteral("applications");
-        const QString folder = Add_Backslash(applications) + Link_Menue_Ordner;
+        const QString folder = Add_Backslash(applications) + Link_Menü_Ordner;
         const QString file = Add_Backslash(folder) + Link_Datei;
         if (share.isEmpty()) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
@@ -218,9 +225,10 @@ void Verknuepfung::Verknuepfung_erzeugen()
                              QStringLiteral("' konnte nicht erstellt werden.") + Crlf + hier::Rechte_Hinweis + Crlf,
                          QStringLiteral("Programm-Ordner"));
         } else if (!program_exists) {
-            Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
-                         QStringLiteral("Das Programm '") + program_ + QStringLiteral("' konnte nicht gefunden werden!"),
-                         QStringLiteral("Fehler"));
+            Show_Message(
+                *d_.messages, Msg::OK | Msg::Kritisch,
+                QStringLiteral("Das Programm '") + program_ + QStringLiteral("' konnte nicht gefunden werden!"),
+                QStringLiteral("Fehler"));
         } else if (!Schreiben(file, entry, false) || !File_Exists(file)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
@@ -244,9 +252,9 @@ void Verknuepfung::Verknuepfung_erzeugen()
     visible_ = false;
     emit Changed();
     if (program_exists) {
-        const QString answer = Show_Message(*d_.messages, Msg::Ja_Nein,
-                                            QStringLiteral("Soll UVO-KORVAT 1610 © nun gestartet werden?"),
-                                            QStringLiteral("Programm-Start"));
+        const QString answer =
+            Show_Message(*d_.messages, Msg::Ja_Nein, QStringLiteral("Soll UVO-KORVAT 1610 © nun gestartet werden?"),
+                         QStringLiteral("Programm-Start"));
         if (answer == Antwort::Ja && d_.shell) {
             int64_t pid = 0;
             d_.shell->Start_Program(program_, {}, program_folder_, pid);

@@ -21,10 +21,10 @@ inline const QString Link_Datei = QStringLiteral("korvat1610.desktop");
 inline const QString Link_Mime_Typ = QStringLiteral("application/x-korvat-massen");
 inline const QString Link_Mime_Datei = QStringLiteral("korvat1610-massen.xml");
 inline const QString Link_Mime_Kommentar = QStringLiteral("Massenberechnung von UVO-KORVAT 1610");
-inline const QString Link_Menue_Ordner = QStringLiteral("UVO_Soft");
+inline const QString Link_Menü_Ordner = QStringLiteral("UVO_Soft");
 
-struct Verknuepfung_Orte {
-    explicit Verknuepfung_Orte(QString program = {}) : program_folder(std::move(program)) {}
+struct Verknüpfung_Orte {
+    explicit Verknüpfung_Orte(QString program = {}) : program_folder(std::move(program)) {}
     QString program_folder;  // the shortcut creator's folder (SETUP); the suite is its parent
     // Each empty one is asked of the system: the home ($HOME, else the
     // account's), the desktop (the desktop's own setting, else ~/Desktop),
@@ -34,7 +34,7 @@ struct Verknuepfung_Orte {
     bool no_home = false;  // tests: the account has no home
 };
 
-struct Verknuepfung_Dienste {
+struct Verknüpfung_Dienste {
     Message_Service* messages = nullptr;
     Shell_Start* shell = nullptr;
     // The desktop's cache tools, found on the path when empty; a missing
@@ -57,7 +57,7 @@ QByteArray Mime_Package_Text();
 class Verknuepfung : public QObject {
     Q_OBJECT
 public:
-    Verknuepfung(Verknuepfung_Orte orte, Verknuepfung_Dienste dienste, QObject* parent = nullptr);
+    Verknuepfung(Verknüpfung_Orte orte, Verknüpfung_Dienste dienste, QObject* parent = nullptr);
 
     // Load: finds the main program; without it (M1) the switches are off and disabled.
     void Laden();
@@ -65,7 +65,7 @@ public:
     void Set_Startmenue(bool on) { startmenue_ = on; }
     void Set_All_Users(bool on) { all_users_ = on; }
     // Creates the chosen entries, asks to start the program, ends.
-    void Verknuepfung_erzeugen();
+    void Verknüpfung_erzeugen();
     void Beenden();
 
     bool Desktop() const { return desktop_; }
@@ -78,7 +78,7 @@ public:
     const QString& Programm_Ordner() const { return program_folder_; }
     // Where the entries went (empty when not made).
     const QString& Desktop_Eintrag() const { return desktop_entry_; }
-    const QString& Menue_Eintrag() const { return menu_entry_; }
+    const QString& Menü_Eintrag() const { return menu_entry_; }
     const QString& Mime_Paket() const { return mime_package_; }
 
 signals:
@@ -89,8 +89,8 @@ private:
     bool Schreiben(const QString& file, const QByteArray& content, bool executable);
     void Werkzeug(const QString& tool, const QStringList& arguments);
 
-    Verknuepfung_Orte orte_;
-    Verknuepfung_Dienste d_;
+    Verknüpfung_Orte orte_;
+    Verknüpfung_Dienste d_;
     QString program_folder_, program_;
     QString desktop_entry_, menu_entry_, mime_package_;
     bool desktop_ = true, startmenue_ = true, all_users_ = true, enabled_ = true;

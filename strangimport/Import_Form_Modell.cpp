@@ -14,8 +14,7 @@ constexpr int32_t Spalte_Aktiv = 1, Spalte_Bezeichnung = 2;
 
 Import_Form_Modell::Import_Form_Modell(Grid_Registry& grids, double scale_x, double scale_y)
     : grids_(grids), scale_x_(scale_x), scale_y_(scale_y)
-{
-}
+{}
 
 Import_Form_Modell::~Import_Form_Modell() { grids_.Grid_Unregister(grid_); }
 

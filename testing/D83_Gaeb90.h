@@ -18,7 +18,8 @@ struct D83_Satz {
 
 // The file's records in code page 850 with CR LF, each 80 columns wide.
 inline QByteArray D83_Gaeb90_Datei(const QByteArray& maske, const std::vector<D83_Satz>& sätze,
-                                   const QByteArray& lv_name = "Kanalbau M\x81hlenweg", const QByteArray& ausgabe = "90")
+                                   const QByteArray& lv_name = "Kanalbau M\x81hlenweg",
+                                   const QByteArray& ausgabe = "90")
 {
     int nummer = 0;
     QByteArray datei;
@@ -66,10 +67,10 @@ inline std::vector<D83_Satz> D83_Bereich(const QByteArray& oz, const QByteArray&
 
 struct D83_Gewohnheit {
     const char* name;
-    QByteArray maske;         // record 00's OZ mask
-    QByteArray bytes;         // the file
-    QString projekt_maske;    // the mask the picker writes the numbers in
-    QStringList Baum;         // per node: depth, OZ and text, joined by "|"
+    QByteArray maske;       // record 00's OZ mask
+    QByteArray bytes;       // the file
+    QString projekt_maske;  // the mask the picker writes the numbers in
+    QStringList Baum;       // per node: depth, OZ and text, joined by "|"
 };
 
 // One small tender (area 1, its area 1.2, positions 1.2.3 and 1.2.10) as
@@ -81,24 +82,36 @@ inline std::vector<D83_Gewohnheit> D83_Wie_Ausschreibungen_Sie_Schreiben()
         for (auto& t : teile) sätze.insert(sätze.end(), t.begin(), t.end());
         return D83_Gaeb90_Datei(maske, sätze);
     };
-    const QStringList baum_1122{
-        QStringLiteral("0|01|01    Erdarbeiten"), QStringLiteral("1|01.02|01.02    Gräben"),
-        QStringLiteral("1|01.02.003|01.02.003    Aushub"), QStringLiteral("1|01.02.010|01.02.010    Verfüllung")};
+    const QStringList baum_1122{QStringLiteral("0|01|01    Erdarbeiten"), QStringLiteral("1|01.02|01.02    Gräben"),
+                                QStringLiteral("1|01.02.003|01.02.003    Aushub"),
+                                QStringLiteral("1|01.02.010|01.02.010    Verfüllung")};
     return {
         {"Nullen vorn", "1122PPP00",
-         datei("1122PPP00", {D83_Bereich("01", "Erdarbeiten"), D83_Bereich("0102", "Gr\x84" "ben"),
+         datei("1122PPP00", {D83_Bereich("01", "Erdarbeiten"),
+                             D83_Bereich("0102",
+                                         "Gr\x84"
+                                         "ben"),
                              D83_Position("0102003", "Aushub"), D83_Position("0102010", "Verf\x81llung")}),
          QStringLiteral("1122PPP"), baum_1122},
         {"Leerzeichen vorn", "1122PPP00",
-         datei("1122PPP00", {D83_Bereich(" 1", "Erdarbeiten"), D83_Bereich(" 1 2", "Gr\x84" "ben"),
+         datei("1122PPP00", {D83_Bereich(" 1", "Erdarbeiten"),
+                             D83_Bereich(" 1 2",
+                                         "Gr\x84"
+                                         "ben"),
                              D83_Position(" 1 2  3", "Aushub"), D83_Position(" 1 2 10", "Verf\x81llung")}),
          QStringLiteral("1122PPP"), baum_1122},
         {"eine Stelle je Ebene", "12PP00000",
-         datei("12PP00000", {D83_Bereich("1", "Erdarbeiten"), D83_Bereich("12", "Gr\x84" "ben"),
+         datei("12PP00000", {D83_Bereich("1", "Erdarbeiten"),
+                             D83_Bereich("12",
+                                         "Gr\x84"
+                                         "ben"),
                              D83_Position("1203", "Aushub"), D83_Position("1210", "Verf\x81llung")}),
          QStringLiteral("1122PPP"), baum_1122},
         {"mit Index", "1122PPPPI",
-         datei("1122PPPPI", {D83_Bereich("01", "Erdarbeiten"), D83_Bereich("0102", "Gr\x84" "ben"),
+         datei("1122PPPPI", {D83_Bereich("01", "Erdarbeiten"),
+                             D83_Bereich("0102",
+                                         "Gr\x84"
+                                         "ben"),
                              D83_Position("01020003 ", "Aushub"), D83_Position("01020010 ", "Verf\x81llung")}),
          QStringLiteral("1122PPP"), baum_1122},
     };

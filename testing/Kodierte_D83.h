@@ -39,7 +39,10 @@ inline std::vector<D83_Fassung> D83_Wie_Programme_Sie_Schreiben()
     };
     const auto utf8 = [](const QString& z) { return z.toUtf8(); };
     const auto ascii = [&](QString z) {
-        return z.replace(u'ü', QStringLiteral("ue")).replace(u'ä', QStringLiteral("ae")).replace(u'ß', QStringLiteral("ss")).toLatin1();
+        return z.replace(u'ü', QStringLiteral("ue"))
+            .replace(u'ä', QStringLiteral("ae"))
+            .replace(u'ß', QStringLiteral("ss"))
+            .toLatin1();
     };
     const auto datei = [&](auto&& form, const char* ende) {
         QByteArray b;
@@ -47,11 +50,14 @@ inline std::vector<D83_Fassung> D83_Wie_Programme_Sie_Schreiben()
         return b;
     };
     const QString kopf = QStringLiteral("Kanalerneuerung Mühlweg, Straßenbau Süd");
-    const QStringList baum{QStringLiteral("0|01|01    Erdarbeiten für Kanäle"), QStringLiteral("1|01.02|01.02    Gräben"),
+    const QStringList baum{QStringLiteral("0|01|01    Erdarbeiten für Kanäle"),
+                           QStringLiteral("1|01.02|01.02    Gräben"),
                            QStringLiteral("1|01.02.003|01.02.003    Verfüllung Straße")};
     QStringList baum_ascii;
     for (QString z : baum)
-        baum_ascii << z.replace(u'ü', QStringLiteral("ue")).replace(u'ä', QStringLiteral("ae")).replace(u'ß', QStringLiteral("ss"));
+        baum_ascii << z.replace(u'ü', QStringLiteral("ue"))
+                          .replace(u'ä', QStringLiteral("ae"))
+                          .replace(u'ß', QStringLiteral("ss"));
     const QByteArray marke("\xEF\xBB\xBF");
     return {
         {"cp850 CR LF", datei(cp850, "\r\n"), kopf, baum},

@@ -41,9 +41,9 @@ inline double Kasten_Kontrast(const QImage& bild, QRect kasten)
         ++grund[bild.pixel(kasten.right(), y) | 0xFF000000u];
     }
     if (grund.empty()) return 1;
-    const QRgb häufigste =
-        std::max_element(grund.begin(), grund.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->first;
+    const QRgb häufigste = std::max_element(grund.begin(), grund.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                           })->first;
     QRgb schrift = häufigste;
     for (int y = kasten.top() + 1; y < kasten.bottom(); ++y)
         for (int x = kasten.left() + 1; x < kasten.right(); ++x) {
@@ -69,8 +69,8 @@ inline double Anteil_Ab(const QImage& icon, QRgb grund, double verhältnis)
             if (a <= 127) continue;
             ++deckend;
             const auto mischen = [a](int v, int g) { return (v * a + g * (255 - a)) / 255; };
-            const QRgb auf_grund = qRgb(mischen(qRed(p), qRed(grund)), mischen(qGreen(p), qGreen(grund)),
-                                        mischen(qBlue(p), qBlue(grund)));
+            const QRgb auf_grund =
+                qRgb(mischen(qRed(p), qRed(grund)), mischen(qGreen(p), qGreen(grund)), mischen(qBlue(p), qBlue(grund)));
             if (Kontrast(auf_grund, grund) >= verhältnis) ++deutlich;
         }
     return deckend ? double(deutlich) / deckend : 0;

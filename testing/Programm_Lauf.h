@@ -17,7 +17,7 @@
 #include <vector>
 
 struct Programm_Lauf {
-    int Code = -1;  // -1: crashed or still running after two minutes
+    int Code = -1;   // -1: crashed or still running after two minutes
     int Signal = 0;  // the signal that ended it (Programm_Starten_Im_Kind)
     QByteArray Aus, Fehler;
 };

@@ -324,8 +324,8 @@ void Demo_Schacht_Füllen(Schacht_Daten& s, const Demo_Schacht& ds, const Parame
 }
 
 // Section nr of line strang (both from 1) of the sample on sheet blatt.
-void Demo_Haltung_Füllen(Haltung_Daten& h, const Demo_Haltung& dh, const Parameter_Daten& p, int32_t strang,
-                         int32_t nr, int16_t blatt)
+void Demo_Haltung_Füllen(Haltung_Daten& h, const Demo_Haltung& dh, const Parameter_Daten& p, int32_t strang, int32_t nr,
+                         int16_t blatt)
 {
     h.Beschreibung = QString::fromUtf8(dh.Beschreibung);
     h.aktiv = -1;

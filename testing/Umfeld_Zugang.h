@@ -8,7 +8,6 @@ struct Umfeld_Zugang {
     Umfeld_Zugang(Projekt_Dokument& dokument, Projekt_Fenster& fenster, Message_Service& messages, Ini_Cache& cache,
                   const Umgebung& umgebung, bool batch_modus = false)
         : u(dokument, fenster, messages, cache, umgebung, batch_modus)
-    {
-    }
+    {}
     Projekt_Umfeld u;
 };

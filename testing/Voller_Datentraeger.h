@@ -44,8 +44,8 @@ inline QString Voll_Grund(Voll_Art art)
                                   : QStringLiteral("überschreitet die größte erlaubte Dateigröße");
 }
 
-inline void Auf_Vollem_Datentraeger(Voll_Art art, const std::function<void(const QString& ordner)>& vorbereiten,
-                                    const std::function<void(const QString& ordner)>& prüfen)
+inline void Auf_Vollem_Datenträger(Voll_Art art, const std::function<void(const QString& ordner)>& vorbereiten,
+                                   const std::function<void(const QString& ordner)>& prüfen)
 {
     constexpr int Kein_Tmpfs = 4;
     if (art == Voll_Art::Tmpfs && ::geteuid() != 0)

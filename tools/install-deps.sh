@@ -18,6 +18,8 @@
 # The program on Wayland, as GNOME's default session runs it: Qt's Wayland
 # platform (qt6-wayland; with it installed Qt takes Wayland itself) and
 # weston, the compositor its scenario runs headless (about 30 MB to fetch).
+# clang-format, by whose layout the check format_follows_clang_format reads
+# the tree.
 set -euo pipefail
 
 PACKAGES=(
@@ -35,6 +37,7 @@ PACKAGES=(
   cups cups-client printer-driver-cups-pdf libcups2-dev
   locales
   qt6-wayland weston
+  clang-format
 )
 
 missing=()

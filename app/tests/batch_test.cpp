@@ -449,8 +449,8 @@ TEST_F(Batch_Test, HelpVersionAndAStartWithoutADisplayWriteNothing)
     auto alles = [&] {
         QStringList da;
         for (const char* ordner : {"inst", "home"})
-            for (QDirIterator it(Pfad(QString::fromLatin1(ordner)), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                 QDirIterator::Subdirectories);
+            for (QDirIterator it(Pfad(QString::fromLatin1(ordner)),
+                                 QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
                  it.hasNext();)
                 da << it.next().mid(dir.path().size() + 1);
         da.sort();
@@ -467,10 +467,14 @@ TEST_F(Batch_Test, HelpVersionAndAStartWithoutADisplayWriteNothing)
         {{QStringLiteral("--help")}, Exit_OK, "Aufruf: korvat1610", {}},
         {{QStringLiteral("-h"), projekt}, Exit_OK, "Aufruf: korvat1610", {}},
         {{projekt, QStringLiteral("--version")}, Exit_OK, "korvat1610 2018.0\n", {}},
-        {{}, Exit_Keine_Anzeige, "",
+        {{},
+         Exit_Keine_Anzeige,
+         "",
          QStringLiteral("korvat1610: Das Fenster kann nicht geöffnet werden: keine Anzeige, weder DISPLAY noch "
                         "WAYLAND_DISPLAY ist gesetzt.\n")},
-        {{projekt, QStringLiteral("-style"), QStringLiteral("Fusion")}, Exit_Keine_Anzeige, "",
+        {{projekt, QStringLiteral("-style"), QStringLiteral("Fusion")},
+         Exit_Keine_Anzeige,
+         "",
          QStringLiteral("korvat1610: Das Fenster kann nicht geöffnet werden: keine Anzeige, weder DISPLAY noch "
                         "WAYLAND_DISPLAY ist gesetzt.\n")},
     };
@@ -478,7 +482,8 @@ TEST_F(Batch_Test, HelpVersionAndAStartWithoutADisplayWriteNothing)
         const std::string wie = fall.argumente.join(' ').toStdString();
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("HOME"), Pfad(QStringLiteral("home")));
         env.remove(QStringLiteral("XDG_STATE_HOME"));
         env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
@@ -654,7 +659,7 @@ TEST_F(Batch_Test, RunsInOtherProcessNamespacesNeverDisturbEachOthersStart)
         for (int i = 0; i < 2; ++i) {
             läufe[i].setProcessEnvironment(env);
             läufe[i].start(namensraum.first(), namensraum.mid(1) << QStringLiteral(KORVAT1610_EXE) << projekte[i]
-                                                                << QStringLiteral("-CALC"));
+                                                                 << QStringLiteral("-CALC"));
         }
         for (QProcess& l : läufe) {
             ASSERT_TRUE(l.waitForFinished(120000));
@@ -812,11 +817,13 @@ TEST_F(Batch_Test, CharactersTheFileCannotHoldAreNamedAndNothingIsSaved)
     Schreiben(pfad, fremd);
     const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
     EXPECT_EQ(l.Code, Exit_Speichern) << l.Fehler.toStdString();
-    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("'Ω' (U+03A9) in Strang 1 'Hauptsammler Lindenstraße Ω': "
-                                                 "Bezeichnung")))
+    EXPECT_TRUE(
+        l.Fehler.contains(QStringLiteral("'Ω' (U+03A9) in Strang 1 'Hauptsammler Lindenstraße Ω': "
+                                         "Bezeichnung")))
         << l.Fehler.toStdString();
-    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("'≤' (U+2264) in Strang 1 'Hauptsammler Lindenstraße Ω', Haltung 1 "
-                                                 "von 'SW 101' nach 'SW 102': Beschreibung")))
+    EXPECT_TRUE(
+        l.Fehler.contains(QStringLiteral("'≤' (U+2264) in Strang 1 'Hauptsammler Lindenstraße Ω', Haltung 1 "
+                                         "von 'SW 101' nach 'SW 102': Beschreibung")))
         << l.Fehler.toStdString();
     EXPECT_EQ(Inhalt(pfad), fremd);
     EXPECT_TRUE(Begleiter(pfad).isEmpty());
@@ -977,19 +984,23 @@ TEST_F(Batch_Test, AProjectTheUserMayNotWriteIsLeftAsItWas)
     Schreiben(fremd, Inhalt(eigen));
     Schreiben(anderer.filePath(QStringLiteral("Material.txt")), Inhalt(Pfad(QStringLiteral("Material.txt"))));
     ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), ::geteuid() == 0 ? 0644 : 0444), 0);
-    Run_Unprivileged(dir.path(), [&] {
-        for (const QString& pfad : {eigen, fremd}) {
-            const Stand vorher = Stand_Von(pfad);
-            const Programm_Lauf l = Programm_Starten_Im_Kind(
-                QStringLiteral(KORVAT1610_EXE), {pfad, QStringLiteral("-CALC")}, Pfad(QStringLiteral("uvo")));
-            const QString fehler = QString::fromUtf8(l.Fehler);
-            EXPECT_EQ(l.Code, Exit_Speichern) << fehler.toStdString();
-            EXPECT_TRUE(fehler.contains(QStringLiteral("Datei schreibgeschützt: Die Massen-Datei\r\n\r\n'") + pfad +
-                                        QStringLiteral("'\r\n\r\nist schreibgeschützt und wird nicht überschrieben.")))
-                << fehler.toStdString();
-            EXPECT_TRUE(Stand_Von(pfad) == vorher) << pfad.toStdString();
-        }
-    }, {QStringLiteral(KORVAT1610_EXE)});
+    Run_Unprivileged(
+        dir.path(),
+        [&] {
+            for (const QString& pfad : {eigen, fremd}) {
+                const Stand vorher = Stand_Von(pfad);
+                const Programm_Lauf l = Programm_Starten_Im_Kind(
+                    QStringLiteral(KORVAT1610_EXE), {pfad, QStringLiteral("-CALC")}, Pfad(QStringLiteral("uvo")));
+                const QString fehler = QString::fromUtf8(l.Fehler);
+                EXPECT_EQ(l.Code, Exit_Speichern) << fehler.toStdString();
+                EXPECT_TRUE(
+                    fehler.contains(QStringLiteral("Datei schreibgeschützt: Die Massen-Datei\r\n\r\n'") + pfad +
+                                    QStringLiteral("'\r\n\r\nist schreibgeschützt und wird nicht überschrieben.")))
+                    << fehler.toStdString();
+                EXPECT_TRUE(Stand_Von(pfad) == vorher) << pfad.toStdString();
+            }
+        },
+        {QStringLiteral(KORVAT1610_EXE)});
 }
 
 // A run keeps who may read and write the project and its log (an office

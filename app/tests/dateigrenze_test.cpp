@@ -174,7 +174,7 @@ TEST_F(Lauf_Test, UnterDateigrenzeDerGrundDerCodeUndNichtsHalbes)
 // holds, a page folder whose lock another process holds, one of the earlier
 // naming that a program running now might own (changed since the start) or
 // of another computer, and what the user made, named however, stay.
-TEST_F(Lauf_Test, ResteEinesBeendetenLaufsGehenBeimNaechstenStart)
+TEST_F(Lauf_Test, ResteEinesBeendetenLaufsGehenBeimNächstenStart)
 {
     const QString projekt = Projekt_Datei(1, 2);
     const QString temp = Uvo() + QStringLiteral("/Temp");
@@ -324,7 +324,7 @@ TEST_F(Lauf_Test, DieSperreEinesExportsNenntBenutzerUndRechner)
 // end; standard output's reason goes to standard error. An output file
 // written before (the pages' PDF, whose name seiten then reports) stands
 // whole all the same, as the help says.
-TEST_F(Lauf_Test, UnschreibbareStandardkanaeleEndenMitSechs)
+TEST_F(Lauf_Test, UnschreibbareStandardkanäleEndenMitSechs)
 {
     if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "/dev/full fehlt";
     // A section whose material the catalogue lacks: the batch run names it

@@ -259,8 +259,8 @@ TEST_F(Installation, TheHelpEntryTellsOrOpensAsADocument)
     messages.Clear_Log();
     EXPECT_FALSE(Hilfe_Öffnen(datei, shell, messages));
     ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Hilfe-Datei '") + datei +
-                                            QStringLiteral("' konnte nicht gefunden werden!"));
+    EXPECT_EQ(messages.Log()[0].prompt,
+              QStringLiteral("Die Hilfe-Datei '") + datei + QStringLiteral("' konnte nicht gefunden werden!"));
 
     // A help file that is a script is still a document: it is opened, never run.
     Schreiben(datei, "#!/bin/sh\necho boese\n");
@@ -281,7 +281,9 @@ TEST_F(Installation, TheSitePlanOpensOrIsMissing)
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Demo-Lageplan"));
     EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Der Demo-Lageplan\r\n\r\n'") + Demo_Lageplan_Datei(env) +
                                             QStringLiteral("'\r\n\r\nkann nicht gefunden werden!"));
-    Schreiben(Demo_Lageplan_Datei(env), "\x7f" "ELF");
+    Schreiben(Demo_Lageplan_Datei(env),
+              "\x7f"
+              "ELF");
     messages.Clear_Log();
     Demo_Lageplan_Open(env, shell, messages);
     EXPECT_TRUE(messages.Log().empty());
@@ -309,8 +311,8 @@ TEST(Seitenregeln, TheQuantityPageHoldsItsToolbar)
         bool sizeable;
         int32_t breite;
     };
-    for (const Fall& f : {Fall{600, 400, 150, true, 600}, Fall{551, 400, 150, true, 551}, Fall{550, 400, 150, false, 551},
-                          Fall{300, 400, 150, false, 551}}) {
+    for (const Fall& f : {Fall{600, 400, 150, true, 600}, Fall{551, 400, 150, true, 551},
+                          Fall{550, 400, 150, false, 551}, Fall{300, 400, 150, false, 551}}) {
         const Seite3_Breite b = Seite3_Breite_Prüfen(f.seite, f.left, f.width);
         EXPECT_EQ(b.Sizeable, f.sizeable) << f.seite;
         EXPECT_EQ(b.Breite, f.breite) << f.seite;
@@ -386,8 +388,8 @@ TEST_F(Installation, TheEndOfTheProgram)
         erzeugt.Vorgabe_Parameter = Vorgabe_Eingebaut();
         ASSERT_TRUE(Mitgelieferten_Katalog_Laden(erzeugt));
         Projekt_Erzeugen(erzeugt, {2, 3, 7, true});
-        const QString datei =
-            f.beispiel ? Daten(QStringLiteral("Demo/Demo.Massen")) : Daten(QStringLiteral("Projekte/") + f.name + ".Massen");
+        const QString datei = f.beispiel ? Daten(QStringLiteral("Demo/Demo.Massen"))
+                                         : Daten(QStringLiteral("Projekte/") + f.name + ".Massen");
         erzeugt.Massen_Datei = datei;
         Projektdatei_Ansicht a;
         a.Current_Tab = 1;
@@ -420,7 +422,8 @@ TEST_F(Installation, TheEndOfTheProgram)
         if (*f.antwort) {
             EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Speichern"));
         }
-        EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini), f.last_datei ? datei : QString());
+        EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini),
+                  f.last_datei ? datei : QString());
         if (!f.unbenannt) {
             const QString tab = Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), datei);
             EXPECT_EQ(tab, f.ansicht ? QStringLiteral("3") : QStringLiteral("1"));

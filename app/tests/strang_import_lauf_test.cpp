@@ -106,7 +106,8 @@ TEST_F(Strang_Import_Lauf, AFileHeldElsewhereFailsWithTheRunsReason)
     messages.Queue_Answer(QStringLiteral("Ja"));
     EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Konvertierung_Fehlgeschlagen);
     ASSERT_EQ(messages.Log().size(), 2u);
-    EXPECT_TRUE(messages.Log()[1].prompt.contains(QStringLiteral("(Code 4)"))) << messages.Log()[1].prompt.toStdString();
+    EXPECT_TRUE(messages.Log()[1].prompt.contains(QStringLiteral("(Code 4)")))
+        << messages.Log()[1].prompt.toStdString();
     EXPECT_EQ(projekt.Strang_Anzahl(), 1);
     EXPECT_TRUE(gezeigt.empty());
 }

@@ -116,14 +116,15 @@ Druck_Leiste& DIN_EN_1610::Druck_Leiste_Befehle()
 // ---------------------------------------------------------------- set-up
 
 DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWidget* parent)
-    : Ole_Form(QStringLiteral("DIN_EN_1610"),
-               [&] {
-                   Control_Environment e = Control_Environment::Desktop();
-                   if (dienste.Timers) e.Timers = dienste.Timers;
-                   if (dienste.Cursor) e.Cursor = dienste.Cursor;
-                   return e;
-               }(),
-               parent),
+    : Ole_Form(
+          QStringLiteral("DIN_EN_1610"),
+          [&] {
+              Control_Environment e = Control_Environment::Desktop();
+              if (dienste.Timers) e.Timers = dienste.Timers;
+              if (dienste.Cursor) e.Cursor = dienste.Cursor;
+              return e;
+          }(),
+          parent),
       env_(env),
       dienste_(std::move(dienste)),
       messages_([this] {

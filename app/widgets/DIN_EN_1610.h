@@ -61,14 +61,14 @@ class Status_Leiste;
 
 // What the window takes from outside; tests replace each.
 struct Hauptfenster_Dienste {
-    Message_Service* Messages = nullptr;           // null: the window's own message boxes
-    Shell_Start* Shell = nullptr;                  // null: the desktop's
-    Datei_Dialog_Anzeige* Dialoge = nullptr;       // null: the desktop's file dialogs
-    std::shared_ptr<Timer_Factory> Timers;         // null: real timers
-    std::shared_ptr<Cursor_Source> Cursor;         // null: the real mouse pointer
-    std::function<void()> Splash_Schließen;        // hides and unloads the start form
-    std::function<void(QWidget*)> Info_Zeigen;     // null: the about window Info, modal over the window
-    bool Fades = true;                             // fade in at the end of the load
+    Message_Service* Messages = nullptr;        // null: the window's own message boxes
+    Shell_Start* Shell = nullptr;               // null: the desktop's
+    Datei_Dialog_Anzeige* Dialoge = nullptr;    // null: the desktop's file dialogs
+    std::shared_ptr<Timer_Factory> Timers;      // null: real timers
+    std::shared_ptr<Cursor_Source> Cursor;      // null: the real mouse pointer
+    std::function<void()> Splash_Schließen;     // hides and unloads the start form
+    std::function<void(QWidget*)> Info_Zeigen;  // null: the about window Info, modal over the window
+    bool Fades = true;                          // fade in at the end of the load
 };
 
 class DIN_EN_1610 : public Ole_Form, public Projekt_Fenster {

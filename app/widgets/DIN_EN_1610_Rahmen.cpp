@@ -108,10 +108,12 @@ void DIN_EN_1610::Controls_Anlegen()
         tab_pic_[size_t(i)]->Set_BackColor(Ole_RGB(255, 255, 255));
         tab_pic_[size_t(i)]->installEventFilter(this);
     }
-    connect(tab_strip_, &Tab_Control::TabBeforeChange, this,
-            [this](int32_t alt, int32_t neu, QString&, QString&) { Tab_Before_Change(alt, neu); }, Qt::DirectConnection);
-    connect(tab_strip_, &Tab_Control::TabChange, this, [this](int32_t i, QString&, QString&) { Tab_Change(i); },
-            Qt::DirectConnection);
+    connect(
+        tab_strip_, &Tab_Control::TabBeforeChange, this,
+        [this](int32_t alt, int32_t neu, QString&, QString&) { Tab_Before_Change(alt, neu); }, Qt::DirectConnection);
+    connect(
+        tab_strip_, &Tab_Control::TabChange, this, [this](int32_t i, QString&, QString&) { Tab_Change(i); },
+        Qt::DirectConnection);
 
     // The progress bar over the status bar's tool "Progress", hidden until
     // long work reports.
@@ -182,7 +184,8 @@ void DIN_EN_1610::Menus_Anlegen()
     // typed has not been committed yet; the key must not wait for that: it
     // belongs to the window, which commits first and then decides. The menu
     // shows the key beside the entry.
-    save->setText(save->text() + QLatin1Char('\t') + QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
+    save->setText(save->text() + QLatin1Char('\t') +
+                  QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
     auto* strg_s = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     strg_s->setContext(Qt::WindowShortcut);
     connect(strg_s, &QShortcut::activated, this, [this] {
@@ -255,8 +258,7 @@ void DIN_EN_1610::Leisten_Anlegen()
     };
     überschrift(QStringLiteral(" Projektbezogene Ausgabe"));
     druck(QStringLiteral("Ein_Drucken"), QStringLiteral(" Ausdruck Eingabewerte"),
-          QStringLiteral("Druckt die Eingabewerte der in Bearbeitung befindlichen Haltung aus"),
-          "Eingabewerte");
+          QStringLiteral("Druckt die Eingabewerte der in Bearbeitung befindlichen Haltung aus"), "Eingabewerte");
     druck(QStringLiteral("Ein_Gesamt_Drucken"), QStringLiteral(" Ausdruck Gesamt-Eingabewerte"),
           QStringLiteral("Druckt die Eingabewerte für alle ausgewählten Haltungen aus"), "Eingabewerte_Alle");
     druck(QStringLiteral("H_Drucken"), QStringLiteral(" Berechnungsprotokoll"),
@@ -288,9 +290,10 @@ void DIN_EN_1610::Leisten_Anlegen()
     print_leiste_widget_->setObjectName(QStringLiteral("Print_Leiste"));
     print_leiste_widget_->setOrientation(Qt::Vertical);
     print_leiste_widget_->setIconSize(QSize(16, 16));
-    print_leiste_widget_->setStyleSheet(QStringLiteral("QToolBar { background: rgb(248,248,248); border: none; }"
-                                                       " QToolButton { min-width: 240px; text-align: left; }"
-                                                       " QToolButton:disabled { color: rgb(42,86,143); }"));
+    print_leiste_widget_->setStyleSheet(
+        QStringLiteral("QToolBar { background: rgb(248,248,248); border: none; }"
+                       " QToolButton { min-width: 240px; text-align: left; }"
+                       " QToolButton:disabled { color: rgb(42,86,143); }"));
     connect(print_leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
         if (!Beschäftigt()) Print_Leiste_Click(key);
     });

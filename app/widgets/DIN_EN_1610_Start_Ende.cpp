@@ -69,7 +69,8 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
         Get_Work_Area(fenster_dienste_);
         const Arbeitsbereich& a = fenster_dienste_.Work_Area;
         if (fenster_dienste_.Work_Area_Width > 0 && fenster_dienste_.Work_Area_Height > 0)
-            Set_Frame_Rect(this, QRect(a.left, a.top, fenster_dienste_.Work_Area_Width, fenster_dienste_.Work_Area_Height));
+            Set_Frame_Rect(this,
+                           QRect(a.left, a.top, fenster_dienste_.Work_Area_Width, fenster_dienste_.Work_Area_Height));
     }
     Arrange_Bars();
     // 15: help file.

@@ -109,7 +109,6 @@ const Druck_Liste* Druck_Leiste::Liste()
     return liste_.get();
 }
 
-
 void Druck_Leiste::Beschäftigt(const QString& status_text, bool an)
 {
     f_.Status_Setzen(status_text);

@@ -65,8 +65,7 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == fenster_ &&
-            (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        if (o == fenster_ && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize))
             Planen();
         return false;
     }
@@ -114,7 +113,8 @@ public:
         if (!w->isWindow() || w == ausser_ || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
             w->findChild<QObject*>(Log_Folger::Name(), Qt::FindDirectChildrenOnly))
             return false;
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        const QString name =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         new Log_Folger(w, datei_ + QLatin1Char('.') + name, {});
         return false;
     }
@@ -130,7 +130,10 @@ void Zeile(QTextStream& out, const QString& name, const QRect& r, bool visible, 
         << (visible ? 1 : 0) << '\t' << (enabled ? 1 : 0) << '\n';
 }
 
-QRect Auf_Bildschirm(const QWidget* w, const QRect& lokal) { return QRect(w->mapToGlobal(lokal.topLeft()), lokal.size()); }
+QRect Auf_Bildschirm(const QWidget* w, const QRect& lokal)
+{
+    return QRect(w->mapToGlobal(lokal.topLeft()), lokal.size());
+}
 
 // A place in the screen's own pixels, where a click through the window
 // system lands: on a scaled screen its device pixels, counted from the
@@ -151,7 +154,7 @@ QString Name_Von(const QWidget* w)
 {
     auto* control = qobject_cast<const Ole_Control*>(w);
     return control && control->Extender() && !control->Extender()->Name().isEmpty() ? control->Extender()->Name()
-                                                                                   : w->objectName();
+                                                                                    : w->objectName();
 }
 
 // A widget of a control's own making (a text box's inner edit, named by
@@ -240,13 +243,15 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
             for (const QWidget* h = w; h && h != fenster; h = h->parentWidget()) {
                 const QString n = Name_Von(h);
                 if (n.isEmpty() || n.startsWith(QStringLiteral("qt_"))) continue;
-                listen << QStringLiteral("Zeilen\t") + n + QLatin1Char('\t') + QString::number(view->model()->rowCount());
+                listen << QStringLiteral("Zeilen\t") + n + QLatin1Char('\t') +
+                              QString::number(view->model()->rowCount());
                 break;
             }
         }
         const QString name = Name_Von(w);
         // Qt's own parts go unnamed, but a message box's text and buttons.
-        if (name.isEmpty() || (name.startsWith(QStringLiteral("qt_")) && !name.startsWith(QStringLiteral("qt_msgbox_"))) ||
+        if (name.isEmpty() ||
+            (name.startsWith(QStringLiteral("qt_")) && !name.startsWith(QStringLiteral("qt_msgbox_"))) ||
             qobject_cast<QMenu*>(w))
             continue;
         merken(name, Auf_Bildschirm(w, w->rect()), w->isVisible(), w->isEnabled());
@@ -335,7 +340,8 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
 
 bool Log_Schreiben(const QString& datei, int stand, int seite, const QString& inhalt)
 {
-    const QString text = QStringLiteral("Stand\t") + QString::number(stand) + u'\t' + QString::number(seite) + u'\n' + inhalt;
+    const QString text =
+        QStringLiteral("Stand\t") + QString::number(stand) + u'\t' + QString::number(seite) + u'\n' + inhalt;
     return Ausgabe_Schreiben(datei, text.toUtf8());
 }
 

@@ -46,14 +46,13 @@ Haltungs_Platz::Haltungs_Platz(DIN_EN_1610& fenster) : antwort_(std::make_unique
     // The import follows the records' folder as page 1 shows it: checked and
     // applied, or its tables dropped when there is none.
     const Projekt_Dokument* dokument = &k.Dokument;
-    QObject::connect(dokument, &Projekt_Dokument::INGRADA_Folder_Changed, &seite_->Seite_Widget(),
-                     [this, dokument] {
-                         const QString& ordner = dokument->Daten().Parameter.INGRADA_Dir;
-                         if (ordner.isEmpty())
-                             ingrada_->INGRADA_Clear();
-                         else
-                             ingrada_->INGRADA_Set_Dir(ordner);
-                     });
+    QObject::connect(dokument, &Projekt_Dokument::INGRADA_Folder_Changed, &seite_->Seite_Widget(), [this, dokument] {
+        const QString& ordner = dokument->Daten().Parameter.INGRADA_Dir;
+        if (ordner.isEmpty())
+            ingrada_->INGRADA_Clear();
+        else
+            ingrada_->INGRADA_Set_Dir(ordner);
+    });
     Bodendeponie_Verbinden(fenster);
 }
 
@@ -69,7 +68,8 @@ void Knopf_Click(DIN_EN_1610& fenster, Haltungsseite& seite)
     QWidget* knopf = seite.Seite_Widget().Control(Feld::DP_H_Button);
     Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
     const Projekt& p = fenster.Dokument().Daten();
-    const int32_t i = p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
+    const int32_t i =
+        p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
     Deponie_Haltung modell;
     Get_H_DP(ziel, fenster.Dokument(), i, modell, [&](Deponie_Haltung& m) {
         DP_H_Form form(m, fenster.Environment(), &fenster.Dienste(), &fenster);

@@ -22,7 +22,6 @@ private:
 Mengen_Seite_Platz::Mengen_Seite_Platz(DIN_EN_1610& fenster)
     : antwort_(std::make_unique<Fenster_Antwort>(fenster)),
       seite_(std::make_unique<Mengen_Seite>(fenster.Seiten_Umfeld(), *antwort_))
-{
-}
+{}
 
 Mengen_Seite_Platz::~Mengen_Seite_Platz() = default;

@@ -83,7 +83,8 @@ QString Erster_Unterschied(const Projekt& a, const Projekt& b, bool auf_einmal)
         const std::vector<QString> s = Protokolle(a, von, bis), t = Protokolle(b, von, bis);
         if (s.size() != t.size()) return QStringLiteral("Stränge %1..%2").arg(von).arg(bis);
         for (std::size_t n = 0; n < s.size(); ++n)
-            if (s[n] != t[n]) return QStringLiteral("%1 Nr. %2 ab Strang %3").arg(QLatin1String(art[n % 3])).arg(n / 3 + 1).arg(von);
+            if (s[n] != t[n])
+                return QStringLiteral("%1 Nr. %2 ab Strang %3").arg(QLatin1String(art[n % 3])).arg(n / 3 + 1).arg(von);
         return {};
     };
     if (auf_einmal) return vergleichen(1, a.Strang_Anzahl());
@@ -253,9 +254,9 @@ const Fall fälle[] = {
 // Named in test lists and failures by the project, not by its bytes.
 void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
 
-class JedeAenderung : public ::testing::TestWithParam<Fall> {};
+class JedeÄnderung : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(JedeAenderung, GleichtDerGanzenNeuberechnung)
+TEST_P(JedeÄnderung, GleichtDerGanzenNeuberechnung)
 {
     const Fall& fall = GetParam();
     SCOPED_TRACE(fall.name);
@@ -282,16 +283,15 @@ TEST_P(JedeAenderung, GleichtDerGanzenNeuberechnung)
     EXPECT_GT(teil, fall.änderungen / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(BerechnungStand, JedeAenderung, ::testing::ValuesIn(fälle),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             std::string name;
-                             const std::string ganz = QString::fromUtf8(info.param.name)
-                                                          .replace(QStringLiteral("ä"), QStringLiteral("ae"))
-                                                          .toStdString();
-                             for (const char c : ganz)
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BerechnungStand, JedeÄnderung, ::testing::ValuesIn(fälle), [](const ::testing::TestParamInfo<Fall>& info) {
+        std::string name;
+        const std::string ganz =
+            QString::fromUtf8(info.param.name).replace(QStringLiteral("ä"), QStringLiteral("ae")).toStdString();
+        for (const char c : ganz)
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        return name;
+    });
 
 TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
 {
@@ -328,7 +328,9 @@ TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
     EXPECT_FALSE(z.stand.Ergebnis().Geändert);
     // Another number of sections: the whole way.
-    z.Ändern([](Projekt& p) { p.Strang(1).Haltungen.erase_at(7), p.Strang(1).Schächte.erase_at(7), --p.Strang(1).Anzahl_Haltung; });
+    z.Ändern([](Projekt& p) {
+        p.Strang(1).Haltungen.erase_at(7), p.Strang(1).Schächte.erase_at(7), --p.Strang(1).Anzahl_Haltung;
+    });
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
 }
 
@@ -449,14 +451,16 @@ TEST(BerechnungStand, ProjektwertErreichtNurDieHaltungenDieIhnLesen)
     Gleich(z, QStringLiteral("Arbeitsraum"));
 }
 
-TEST(BerechnungStand, ProjektweiteAenderungRechnetAlles)
+TEST(BerechnungStand, ProjektweiteÄnderungRechnetAlles)
 {
     Zwilling z(Generator_Optionen{3, 90, 9, true});
     z.Ändern([](Projekt& p) { p.Parameter.Auflagerwinkel += 30; });
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
     z.Ändern([](Projekt& p) { p.Katalog.Materialien(1).Rohrtypen(1).WD += 1; });
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
-    z.Ändern([](Projekt& p) { p.Strang(2).Haltungen.erase_at(3), p.Strang(2).Schächte.erase_at(3), --p.Strang(2).Anzahl_Haltung; });
+    z.Ändern([](Projekt& p) {
+        p.Strang(2).Haltungen.erase_at(3), p.Strang(2).Schächte.erase_at(3), --p.Strang(2).Anzahl_Haltung;
+    });
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
     Gleich(z, QStringLiteral("Struktur"));
     z.stand.Vergessen();
@@ -464,7 +468,7 @@ TEST(BerechnungStand, ProjektweiteAenderungRechnetAlles)
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
 }
 
-TEST(BerechnungStand, OhneStandRechnetDieNachAenderungGanz)
+TEST(BerechnungStand, OhneStandRechnetDieNachÄnderungGanz)
 {
     // The window's transfer comes first: the section before the edited one
     // already sees the edited manhole.

@@ -31,8 +31,8 @@ TEST(Haltung_Review, ReferenzUnterDerSohleGibtNegativeTiefe)
     EXPECT_EQ(z[i + 3], QStringLiteral("Schachttiefe Endschacht: 2.200 m"));
     EXPECT_EQ(z[i + 4],
               QStringLiteral("Die mittlere Schachttiefe konnte nicht ermittelt werden und wird auf 0.000 m gesetzt"));
-    EXPECT_TRUE(
-        t.h().Berechnungsprotokoll.Text().endsWith(QStringLiteral("Fläche Gesamt-Aushub(A_GA)=0.000 m²") + CRLF + CRLF));
+    EXPECT_TRUE(t.h().Berechnungsprotokoll.Text().endsWith(QStringLiteral("Fläche Gesamt-Aushub(A_GA)=0.000 m²") +
+                                                           CRLF + CRLF));
 }
 
 TEST(Haltung_Review, GemeinsamerSchachtBekommtBeideTiefen)

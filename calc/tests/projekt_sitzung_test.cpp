@@ -23,8 +23,10 @@ namespace projekt_sitzung_test {
 // them const too (tools/tests/schreiber-kompilat-test.sh shows that an
 // accessor or a friend added to the session cannot write them).
 template <class S>
-concept Gibt_Schreibbar = std::is_convertible_v<S&, Projekt&> || std::is_convertible_v<S&, Projekt*> ||
-                          requires(S& s) { s.umfeld_; } || requires(S& s) { s.dokument_; };
+concept Gibt_Schreibbar = std::is_convertible_v<S&, Projekt&> || std::is_convertible_v<S&, Projekt*> || requires(S& s)
+{
+    s.umfeld_;
+} || requires(S& s) { s.dokument_; };
 static_assert(std::is_same_v<decltype(std::declval<Projekt_Sitzung&>().Daten()), const Projekt&>);
 static_assert(std::is_same_v<decltype(std::declval<Projekt_Umfeld&>().projekt), const Projekt&>);
 static_assert(!Gibt_Schreibbar<Projekt_Sitzung>);
@@ -42,11 +44,9 @@ namespace {
 // A section's new length as a typed edit, told as meldung says.
 class Länge_Setzen final : public Projekt_Änderung {
 public:
-    Länge_Setzen(int32_t strang, int32_t haltung, float länge,
-                 Änderungs_Meldung meldung = Änderungs_Meldung::Markiert)
+    Länge_Setzen(int32_t strang, int32_t haltung, float länge, Änderungs_Meldung meldung = Änderungs_Meldung::Markiert)
         : strang_(strang), haltung_(haltung), länge_(länge), meldung_(meldung)
-    {
-    }
+    {}
     Änderungs_Meldung Meldung() const override { return meldung_; }
     void Ausführen(Projekt& p, Dokument_Schlüssel) override { p.Haltung(strang_, haltung_).Länge = länge_; }
 
@@ -87,7 +87,8 @@ protected:
         const QString quelle = QStringLiteral(KORVAT_SOURCE_DIR "/data");
         demo = dir.path() + QStringLiteral("/Demo.Massen");
         ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("/Demo/Demo.Massen"), demo));
-        ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("/Material.txt"), dir.path() + QStringLiteral("/Material.txt")));
+        ASSERT_TRUE(
+            QFile::copy(quelle + QStringLiteral("/Material.txt"), dir.path() + QStringLiteral("/Material.txt")));
         env.User_Name = QStringLiteral("TESTER");
         env.Program_Version = 2018.0f;
         env.Program_Version_Text = QStringLiteral("2018.0");
@@ -320,7 +321,8 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
         EXPECT_LE(teil->Kontext().stand->Haltungen_Berechnet(), 5);
         Projekt a = teil->Daten(), b = ganz->Daten();
         b.Massen_Datei = a.Massen_Datei;
-        EXPECT_EQ(Projektdatei_Text(a, {}, QStringLiteral("2018.0")), Projektdatei_Text(b, {}, QStringLiteral("2018.0")));
+        EXPECT_EQ(Projektdatei_Text(a, {}, QStringLiteral("2018.0")),
+                  Projektdatei_Text(b, {}, QStringLiteral("2018.0")));
         // The session writes its protocols when asked, the whole run in the
         // records.
         EXPECT_TRUE(a.Protokoll_Abruf);

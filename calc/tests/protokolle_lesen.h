@@ -20,9 +20,9 @@ inline std::vector<QString> Protokolle(const Projekt& p, int32_t von, int32_t bi
         for (int32_t i = von; i <= bis; ++i) {
             const Strang_Daten& s = p.Strang(i);
             for (std::size_t k = 1; k <= s.Haltungen.size(); ++k)
-                for (const Protokoll_Puffer* t : {&s.Schächte(k).Berechnungsprotokoll,
-                                                  &s.Schächte(k + 1).Berechnungsprotokoll,
-                                                  &s.Haltungen(k).Berechnungsprotokoll})
+                for (const Protokoll_Puffer* t :
+                     {&s.Schächte(k).Berechnungsprotokoll, &s.Schächte(k + 1).Berechnungsprotokoll,
+                      &s.Haltungen(k).Berechnungsprotokoll})
                     texte.push_back(t->Text());
         }
         return texte;

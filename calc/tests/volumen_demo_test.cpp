@@ -86,7 +86,8 @@ TEST_F(VolumenDemo, JederAbschnittGerechnet)
     for (const Strang_Daten& strang : projekt.Strang_Array)
         for (const Haltung_Daten& h : strang.Haltungen) {
             ++abschnitte;
-            EXPECT_TRUE(h.Berechnungsprotokoll.Text().contains(QStringLiteral("{U}Haltungslänge abhängige Berechnungen")));
+            EXPECT_TRUE(
+                h.Berechnungsprotokoll.Text().contains(QStringLiteral("{U}Haltungslänge abhängige Berechnungen")));
             EXPECT_TRUE(h.Berechnungsprotokoll.Text().contains(QStringLiteral("Volumen Bodendeponie (V_DP)")));
             EXPECT_GT(h.V_Aushub_Gesamt, 0.0f);
         }

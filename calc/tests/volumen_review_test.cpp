@@ -25,7 +25,8 @@ TEST(VolumenReview, NameAusTabOderGeschütztemLeerzeichenIstEinName)
         Sub_Berechnung_Volumen(projekt, kontext);
 
         // Both manholes taken whole: red_L = 10 - 2.0/2 - 2.0/2 = 8.000.
-        EXPECT_TRUE(h.Berechnungsprotokoll.Text().contains(u"{U}Haltungslänge abhängige Berechnungen")) << name.toStdString();
+        EXPECT_TRUE(h.Berechnungsprotokoll.Text().contains(u"{U}Haltungslänge abhängige Berechnungen"))
+            << name.toStdString();
         EXPECT_TRUE(h.Berechnungsprotokoll.Text().contains(QStringLiteral("{U}End-Schacht '") + name + u'\''))
             << name.toStdString();
         EXPECT_FLOAT_EQ(h.red_Länge, 8.0f) << name.toStdString();

@@ -21,12 +21,12 @@ TEST(Aufruf, HelpEndsWithZeroAndAnOptionIsNeverAName)
         {{"bilder"}, std::nullopt, {"bilder"}, {}},
         {{"--help"}, 0, {}, {}},
         {{"-h"}, 0, {}, {}},
-        {{"a", "--help"}, 0, {}, {}},            // help wins wherever it stands
-        {{"--hilfe"}, 2, {}, {}},                // unknown: refused, no folder "--hilfe"
-        {{"-x", "--help"}, 0, {}, {}},           // help even after a wrong option
+        {{"a", "--help"}, 0, {}, {}},                      // help wins wherever it stands
+        {{"--hilfe"}, 2, {}, {}},                          // unknown: refused, no folder "--hilfe"
+        {{"-x", "--help"}, 0, {}, {}},                     // help even after a wrong option
         {{"--", "--help"}, std::nullopt, {"--help"}, {}},  // after "--" a name
         {{"-"}, std::nullopt, {"-"}, {}},
-        {{"a", "b"}, 2, {"a", "b"}, {}},         // one name too many
+        {{"a", "b"}, 2, {"a", "b"}, {}},  // one name too many
         {{"db", "--synthetisch"}, std::nullopt, {"db"}, {"--synthetisch"}},
     };
     for (const Fall& f : fälle) {

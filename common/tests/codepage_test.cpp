@@ -108,7 +108,9 @@ TEST(Text_Kodierung, EncodingByMarkAndByWhatTheBytesHold)
         // A NUL block is no UTF-16.
         {QByteArray("[\0\0\0", 4), Text_Form::Ansi, 0},
         // Sequences beside bytes that are none: as it was always read.
-        {"Stra\xC3\x9F" "e L\xE4nge", Text_Form::Ansi, 0},
+        {"Stra\xC3\x9F"
+         "e L\xE4nge",
+         Text_Form::Ansi, 0},
         // An overlong form, a surrogate, a sequence cut at the end.
         {"a\xC0\xAF", Text_Form::Ansi, 0},
         {"a\xED\xA0\x80", Text_Form::Ansi, 0},
@@ -132,7 +134,9 @@ TEST(Text_Kodierung, EachEncodingReadsAndWritesTheSameText)
         Text_Kodierung k;
         QByteArray bytes;
     };
-    const QByteArray utf8("L\xC3\xA4nge=1\r\nName=M\xC3\xBCller \xE2\x80\x93 S\xC3\xBC" "d \xF0\x9F\x98\x80\r\n");
+    const QByteArray utf8(
+        "L\xC3\xA4nge=1\r\nName=M\xC3\xBCller \xE2\x80\x93 S\xC3\xBC"
+        "d \xF0\x9F\x98\x80\r\n");
     const Fall fälle[] = {
         {{Text_Form::Utf8, 0}, utf8},
         {{Text_Form::Utf8_Marke, 3}, "\xEF\xBB\xBF" + utf8},
@@ -146,7 +150,9 @@ TEST(Text_Kodierung, EachEncodingReadsAndWritesTheSameText)
         EXPECT_EQ(Text_Encode(text, f.k), f.bytes);
     }
     // Windows-1252 with and without a mark an editor put before it.
-    const QByteArray ansi("L\xE4nge=1\r\nName=M\xFCller \x96 S\xFC" "d\r\n");
+    const QByteArray ansi(
+        "L\xE4nge=1\r\nName=M\xFCller \x96 S\xFC"
+        "d\r\n");
     const QString ohne_bild = QStringLiteral("Länge=1\r\nName=Müller – Süd\r\n");
     EXPECT_EQ(Text_Decode(ansi), ohne_bild);
     EXPECT_EQ(Text_Decode("\xEF\xBB\xBF" + ansi), ohne_bild);

@@ -107,31 +107,79 @@ TEST(Dateidialog, TheFileWrittenAndWhetherToAsk)
         bool fragen;
     } fälle[] = {
         {"no extension", "/p/Protokoll150", pdf, "", true, {}, "/p/Protokoll150.PDF", false},
-        {"no extension, that file exists", "/p/Protokoll150", pdf, "", true, {"/p/Protokoll150.PDF"},
-         "/p/Protokoll150.PDF", true},
-        {"the dialog asked about the name typed, which is not written", "/p/Protokoll150", pdf, "", true,
-         {"/p/Protokoll150"}, "/p/Protokoll150.PDF", false},
-        {"both exist: asked once about each", "/p/Protokoll150", pdf, "", true,
-         {"/p/Protokoll150", "/p/Protokoll150.PDF"}, "/p/Protokoll150.PDF", true},
-        {"the type's extension: the dialog already asked", "/p/Protokoll150.PDF", pdf, "", true,
-         {"/p/Protokoll150.PDF"}, "/p/Protokoll150.PDF", false},
-        {"the type's extension in small letters", "/p/bericht.pdf", pdf, "", true, {"/p/bericht.pdf"},
-         "/p/bericht.pdf", false},
+        {"no extension, that file exists",
+         "/p/Protokoll150",
+         pdf,
+         "",
+         true,
+         {"/p/Protokoll150.PDF"},
+         "/p/Protokoll150.PDF",
+         true},
+        {"the dialog asked about the name typed, which is not written",
+         "/p/Protokoll150",
+         pdf,
+         "",
+         true,
+         {"/p/Protokoll150"},
+         "/p/Protokoll150.PDF",
+         false},
+        {"both exist: asked once about each",
+         "/p/Protokoll150",
+         pdf,
+         "",
+         true,
+         {"/p/Protokoll150", "/p/Protokoll150.PDF"},
+         "/p/Protokoll150.PDF",
+         true},
+        {"the type's extension: the dialog already asked",
+         "/p/Protokoll150.PDF",
+         pdf,
+         "",
+         true,
+         {"/p/Protokoll150.PDF"},
+         "/p/Protokoll150.PDF",
+         false},
+        {"the type's extension in small letters",
+         "/p/bericht.pdf",
+         pdf,
+         "",
+         true,
+         {"/p/bericht.pdf"},
+         "/p/bericht.pdf",
+         false},
         {"capitals without extension", "/p/BERICHT", pdf, "", true, {}, "/p/BERICHT.PDF", false},
         {"another extension is kept", "/p/Bericht.v2", pdf, "", true, {"/p/Bericht.v2.PDF"}, "/p/Bericht.v2", false},
-        {"a dot in a folder", "/p/Export.2024/D11/Export150", d11, "", true, {"/p/Export.2024/D11/Export150.D11"},
-         "/p/Export.2024/D11/Export150.D11", true},
+        {"a dot in a folder",
+         "/p/Export.2024/D11/Export150",
+         d11,
+         "",
+         true,
+         {"/p/Export.2024/D11/Export150.D11"},
+         "/p/Export.2024/D11/Export150.D11",
+         true},
         {"a type of several patterns adds none", "/p/Neu", projekte, "", true, {}, "/p/Neu", false},
         {"all files add none", "/p/Neu", alle, "", true, {}, "/p/Neu", false},
-        {"the caller's extension before the type's", "/p/Neu", alle, "Massen", true, {"/p/Neu.Massen"},
-         "/p/Neu.Massen", true},
-        {"no question asked for", "/p/Protokoll150", pdf, "", false, {"/p/Protokoll150.PDF"}, "/p/Protokoll150.PDF",
+        {"the caller's extension before the type's",
+         "/p/Neu",
+         alle,
+         "Massen",
+         true,
+         {"/p/Neu.Massen"},
+         "/p/Neu.Massen",
+         true},
+        {"no question asked for",
+         "/p/Protokoll150",
+         pdf,
+         "",
+         false,
+         {"/p/Protokoll150.PDF"},
+         "/p/Protokoll150.PDF",
          false},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.was);
-        const Speicherziel ziel = Speicherziel_Bestimmen(f.gewählt, f.typ, f.endung, f.confirm,
-                                                         [&f](const QString& pfad) { return f.vorhanden.contains(pfad); });
+        const Speicherziel ziel = Speicherziel_Bestimmen(
+            f.gewählt, f.typ, f.endung, f.confirm, [&f](const QString& pfad) { return f.vorhanden.contains(pfad); });
         EXPECT_EQ(ziel.Datei.toStdString(), f.datei.toStdString());
         EXPECT_EQ(ziel.Fragen, f.fragen);
     }
@@ -183,8 +231,7 @@ TEST(Dateidialog, SaveAsksAboutTheFileItWrites)
     messages.Clear_Log();
     shown.answers = {ordner + "/Bericht"};
     messages.Queue_Answer(Antwort::Ja);
-    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", filter, 2, "Protokoll"),
-              ordner + "/Bericht.RTF");
+    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", filter, 2, "Protokoll"), ordner + "/Bericht.RTF");
     EXPECT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(control.InitDir, ordner);
     EXPECT_EQ(control.FileName, "Bericht");

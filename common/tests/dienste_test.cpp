@@ -1,6 +1,5 @@
 #include "common/Dienste.h"
 
-
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimer>
@@ -82,12 +81,12 @@ TEST(Programm_Abwarten, LooksUntilTheEndOrTheBound)
         int pausen;
     };
     const Fall fälle[] = {
-        {4711, 0, 1000, true, 0},    // ended already: one look, no pause
-        {4711, 3, 1000, true, 3},    // runs for three looks
-        {4711, -1, 1000, false, 10}, // never ends: the look at 1000 ms gives up
-        {4711, -1, 250, false, 3},   // the look at 300 ms is past 250
-        {4711, 50, 0, true, 50},     // 0: no bound
-        {0, -1, 1000, true, 0},      // nothing started: not looked at
+        {4711, 0, 1000, true, 0},     // ended already: one look, no pause
+        {4711, 3, 1000, true, 3},     // runs for three looks
+        {4711, -1, 1000, false, 10},  // never ends: the look at 1000 ms gives up
+        {4711, -1, 250, false, 3},    // the look at 300 ms is past 250
+        {4711, 50, 0, true, 50},      // 0: no bound
+        {0, -1, 1000, true, 0},       // nothing started: not looked at
         {-1, -1, 0, true, 0},
     };
     for (const Fall& f : fälle) {
@@ -101,7 +100,6 @@ TEST(Programm_Abwarten, LooksUntilTheEndOrTheBound)
         }
     }
 }
-
 
 }  // namespace
 

@@ -136,8 +136,8 @@ TEST(Fensterplatz, FitToWorkAreaCentresAndGrowsTheMargins)
     EXPECT_EQ(r.Width, 2560 * 15);
     EXPECT_EQ(r.Height, 400 * 15);
     // Below a top bar of 36 on 1366 x 768: 36 + (732 - 400) / 2 = 202 pixels down.
-    r = Fit_Form_To_Workarea({0, 0, 600 * 15, 400 * 15}, {{0, 0, 1366, 768}, {0, 36, 1366, 768}}, Tpp15, false,
-                             false, false, mx, my, false);
+    r = Fit_Form_To_Workarea({0, 0, 600 * 15, 400 * 15}, {{0, 0, 1366, 768}, {0, 36, 1366, 768}}, Tpp15, false, false,
+                             false, mx, my, false);
     EXPECT_EQ(r.Top, 202 * 15);
     EXPECT_EQ(r.Left, 383 * 15);  // (1366 - 600) / 2
 }
@@ -175,8 +175,8 @@ TEST(Fensterplatz, AWindowFittedToTheWorkAreaKeepsItsFrameOnTheScreen)
     for (const Fall& f : fälle) {
         const Bildschirm schirm{{0, 0, f.breite, f.höhe}, {0, 0, f.breite, f.höhe}};
         int32_t mx = 0, my = 0;
-        const Twips_Rechteck r = Fit_Form_To_Workarea({0, 0, 6000, 4500}, schirm, Tpp15, true, false, false, mx, my,
-                                                      false);
+        const Twips_Rechteck r =
+            Fit_Form_To_Workarea({0, 0, 6000, 4500}, schirm, Tpp15, true, false, false, mx, my, false);
         const Arbeitsbereich außen{int32_t(r.Left / 15), int32_t(r.Top / 15), int32_t((r.Left + r.Width) / 15),
                                    int32_t((r.Top + r.Height) / 15)};
         EXPECT_EQ(außen, schirm.Arbeitsfläche) << f.breite << "x" << f.höhe;
@@ -188,9 +188,8 @@ TEST(Fensterplatz, AWindowFittedToTheWorkAreaKeepsItsFrameOnTheScreen)
     const Bildschirm klein{{0, 0, 1366, 768}, {0, 0, 1366, 768}};
     const Arbeitsbereich dialog = Außenfläche({0, 0, 400, 300}, {1, 20, 1, 5});
     int32_t mx = 0, my = 0;
-    const Twips_Rechteck r =
-        Fit_Form_To_Workarea({0, 0, dialog.Width() * 15.0, dialog.Height() * 15.0}, klein, Tpp15, false, false,
-                             false, mx, my, false);
+    const Twips_Rechteck r = Fit_Form_To_Workarea({0, 0, dialog.Width() * 15.0, dialog.Height() * 15.0}, klein, Tpp15,
+                                                  false, false, false, mx, my, false);
     EXPECT_EQ(r.Left, 482 * 15);
     EXPECT_EQ(r.Top, 221.5 * 15);
 }

@@ -214,12 +214,17 @@ TEST_F(Ini_Cache_Test, FilesAsEditorsSaveThemReadAsTheirWindows1252Form)
         utf8,
         QByteArray(utf8).replace("\r\n", "\n"),
         "\xEF\xBB\xBF" + utf8,
-        QString(text).replace(QStringLiteral("ä"), QStringLiteral("a\u0308")).replace(QStringLiteral("ü"), QStringLiteral("u\u0308")).toUtf8(),
+        QString(text)
+            .replace(QStringLiteral("ä"), QStringLiteral("a\u0308"))
+            .replace(QStringLiteral("ü"), QStringLiteral("u\u0308"))
+            .toUtf8(),
         Als_Utf16(text, true),
         Als_Utf16(text, false),
         Als_Utf16(text, true, false),
         "\xEF\xBB\xBF" + ansi,
-        "\t[\tStra\xDF" "e\t]\t\r\n\tL\xE4nge\t=\t12.5\t\r\nName\t= M\xFCller \x96 S\xFC" "d\t\r\n\t\r\n[Zweite]\r\nx\t=1\r\n",
+        "\t[\tStra\xDF"
+        "e\t]\t\r\n\tL\xE4nge\t=\t12.5\t\r\nName\t= M\xFCller \x96 S\xFC"
+        "d\t\r\n\t\r\n[Zweite]\r\nx\t=1\r\n",
         ansi + "\x1A",
         ansi + QByteArray(100, '\0'),
         ansi + "\x1A\r\n",

@@ -385,7 +385,8 @@ TEST_F(Ini_Test, ManyEntriesAtOnceEqualWritingThemOneByOne)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     };
-    const QByteArray sample = Ansi_Encode(QString::fromUtf8(Sample)).replace("[  Raum  ]\r\nk=1\r\n", "[  Raum  ]\r\nk=1\r\n\r\n");
+    const QByteArray sample =
+        Ansi_Encode(QString::fromUtf8(Sample)).replace("[  Raum  ]\r\nk=1\r\n", "[  Raum  ]\r\nk=1\r\n\r\n");
     const QByteArray formen[] = {sample, QByteArray(sample).replace("\r\n", "\n"), sample.left(sample.size() - 2)};
     int n = 0;
     for (const QByteArray& form : formen) {
@@ -436,8 +437,9 @@ TEST_F(Ini_Test, ManyEntriesAtOnceKeepTheBytesOfOtherLines)
 // entry (longer, shorter, a key the section lacks) takes the whole way.
 TEST_F(Ini_Test, EntriesOfTheSameLengthAreWrittenInPlace)
 {
-    const QByteArray vorher("[File]\r\nVersion=2018\r\n[Allgemein]\r\nCurrent_Tab=1\r\nCurrent_Strang=12\r\n"
-                            "[Strang_1]\r\nCurrent_Index=3\r\n[Allgemein]\r\nCurrent_Tab=9\r\n");
+    const QByteArray vorher(
+        "[File]\r\nVersion=2018\r\n[Allgemein]\r\nCurrent_Tab=1\r\nCurrent_Strang=12\r\n"
+        "[Strang_1]\r\nCurrent_Index=3\r\n[Allgemein]\r\nCurrent_Tab=9\r\n");
     struct Fall {
         const char *section, *key, *value;
         bool an_ort;
@@ -446,8 +448,8 @@ TEST_F(Ini_Test, EntriesOfTheSameLengthAreWrittenInPlace)
         {"Allgemein", "Current_Tab", "2", true},
         {"ALLGEMEIN", "current_strang", "47", true},  // letter case of the names: the line keeps the entry's
         {"Strang_1", "Current_Index", "7", true},
-        {"Allgemein", "Current_Strang", "100", false},  // longer
-        {"Strang_1", "Current_Index", "", false},       // shorter
+        {"Allgemein", "Current_Strang", "100", false},    // longer
+        {"Strang_1", "Current_Index", "", false},         // shorter
         {"Strang_1", "Current_Gruppierung", "0", false},  // not in the section
         {"Strang_2", "Current_Index", "1", false},        // no such section
     };
@@ -464,8 +466,8 @@ TEST_F(Ini_Test, EntriesOfTheSameLengthAreWrittenInPlace)
             return stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : ino_t{0};
         };
         const ino_t alt = inode(zusammen);
-        ASSERT_TRUE(Ini_Write(QString::fromUtf8(f.section), QString::fromUtf8(f.key), einzeln, QString::fromUtf8(f.value),
-                              false));
+        ASSERT_TRUE(Ini_Write(QString::fromUtf8(f.section), QString::fromUtf8(f.key), einzeln,
+                              QString::fromUtf8(f.value), false));
         Ini_Einträge e;
         ASSERT_TRUE(e.Set(QString::fromUtf8(f.section), QString::fromUtf8(f.key), QString::fromUtf8(f.value)));
         ASSERT_TRUE(e.Save(zusammen));
@@ -513,7 +515,8 @@ TEST_F(Ini_Test, AFileAsAnEditorSavedItIsReadAndWrittenInItsEncoding)
     int n = 0;
     for (const Form& form : formen) {
         SCOPED_TRACE(form.vorher.toHex().toStdString());
-        const QString einzeln = Path(QStringLiteral("u%1.ini").arg(++n)), zusammen = Path(QStringLiteral("z%1.ini").arg(n));
+        const QString einzeln = Path(QStringLiteral("u%1.ini").arg(++n)),
+                      zusammen = Path(QStringLiteral("z%1.ini").arg(n));
         for (const QString& p : {einzeln, zusammen}) {
             QFile d(p);
             ASSERT_TRUE(d.open(QIODevice::WriteOnly));
@@ -521,7 +524,8 @@ TEST_F(Ini_Test, AFileAsAnEditorSavedItIsReadAndWrittenInItsEncoding)
         }
         EXPECT_EQ(Ini_Read(QStringLiteral("Straße"), QStringLiteral("Länge"), einzeln), QStringLiteral("12.5"));
         EXPECT_EQ(Ini_Read(QStringLiteral("straße"), QStringLiteral("name"), einzeln), QStringLiteral("Müller Ω"));
-        ASSERT_TRUE(Ini_Write(QStringLiteral("Straße"), QStringLiteral("Länge"), einzeln, QStringLiteral("7 ≤ 8"), false));
+        ASSERT_TRUE(
+            Ini_Write(QStringLiteral("Straße"), QStringLiteral("Länge"), einzeln, QStringLiteral("7 ≤ 8"), false));
         ASSERT_TRUE(Ini_Write(QStringLiteral("Zweite"), QStringLiteral("y"), einzeln, QStringLiteral("Öl"), false));
         EXPECT_EQ(Bytes(einzeln).toHex().toStdString(), form.nachher.toHex().toStdString());
         Ini_Einträge e;
@@ -534,8 +538,9 @@ TEST_F(Ini_Test, AFileAsAnEditorSavedItIsReadAndWrittenInItsEncoding)
     // stands, in UTF-8 as in Windows-1252; one that is not ASCII takes the
     // whole way, which keeps the file's encoding.
     const QByteArray utf8 = QStringLiteral("[Ä]\r\nk=12\r\nn=Müller\r\n").toUtf8();
-    for (const auto& [wert, erwartet] : {std::pair(QStringLiteral("34"), QStringLiteral("[Ä]\r\nk=34\r\nn=Müller\r\n")),
-                                         std::pair(QStringLiteral("ß"), QStringLiteral("[Ä]\r\nk=ß\r\nn=Müller\r\n"))}) {
+    for (const auto& [wert, erwartet] :
+         {std::pair(QStringLiteral("34"), QStringLiteral("[Ä]\r\nk=34\r\nn=Müller\r\n")),
+          std::pair(QStringLiteral("ß"), QStringLiteral("[Ä]\r\nk=ß\r\nn=Müller\r\n"))}) {
         const QString p = Path(QStringLiteral("ort.ini"));
         QFile d(p);
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));

@@ -15,7 +15,8 @@ namespace {
 // process_id.
 class Skript_Shell : public Shell_Start {
 public:
-    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid, Öffner_Fehlschlag) override
+    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid,
+                          Öffner_Fehlschlag) override
     {
         calls << QStringLiteral("dokument|") + verb + QLatin1Char('|') + file + QLatin1Char('|') + folder;
         pid = process_id;
@@ -142,10 +143,9 @@ TEST_F(Shell_Execute_Test, DocumentTheDesktopCannotOpenIsToldWithItsPathHoweverL
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
         Desktop_Shell_Start desktop(opener);
         messages.Clear_Log();
-        const bool opened =
-            c.help ? Shell_Open_Document(desktop, messages, QStringLiteral("open"), document)
-                   : Shell_Execute_Wait(desktop, messages, QStringLiteral("open"), document, {}, QString(), 1,
-                                        QString(), false);
+        const bool opened = c.help ? Shell_Open_Document(desktop, messages, QStringLiteral("open"), document)
+                                   : Shell_Execute_Wait(desktop, messages, QStringLiteral("open"), document, {},
+                                                        QString(), 1, QString(), false);
         // Handed on; what the desktop makes of it is told when it turns out.
         EXPECT_TRUE(opened);
         EXPECT_TRUE(messages.Log().empty());
@@ -181,8 +181,8 @@ TEST_F(Shell_Execute_Test, WaitingWaitsForTheStartedProcessWithinTheBound)
 
     // Without wait, or with nothing started, nothing is looked at.
     Skript_Takt ohne(-1);
-    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), false,
-                                   1, ohne));
+    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(),
+                                   false, 1, ohne));
     shell.process_id = 0;
     ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true,
                                    1, ohne));

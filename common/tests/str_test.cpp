@@ -225,8 +225,7 @@ TEST(Str_Format_Dec, AgreesWithTheDecimalRuleNearAndAwayFromHalves)
         }
         ASSERT_EQ(Str_Format_Dec(v, static_cast<int16_t>(decimals)).toStdString(), Reference_Fixed(v, decimals))
             << v << " / " << decimals;
-        ASSERT_EQ(Round_Dec(v, static_cast<int16_t>(decimals)),
-                  Decimal_Value(Reference_Fixed(v, decimals)))
+        ASSERT_EQ(Round_Dec(v, static_cast<int16_t>(decimals)), Decimal_Value(Reference_Fixed(v, decimals)))
             << v << " / " << decimals;
     }
 }

@@ -17,10 +17,10 @@ TEST(Zahl, LesenWieEinDeutscherSieSchreibt)
         double wert;
     };
     const Fall fälle[] = {
-        {"12,5", true, 12.5},     {" -3 ", true, -3},         {",25", true, 0.25},   {"1.234,5", true, 1234.5},
-        {"12.5", true, 12.5},     {"+7", true, 7},            {"0", true, 0},        {"", false, 0},
-        {"   ", false, 0},        {"12 m", false, 0},         {"abc", false, 0},     {"1,2,3", false, 0},
-        {"0x1A", false, 0},       {"inf", false, 0},          {"1e3", true, 1000},   {"-", false, 0},
+        {"12,5", true, 12.5}, {" -3 ", true, -3}, {",25", true, 0.25}, {"1.234,5", true, 1234.5},
+        {"12.5", true, 12.5}, {"+7", true, 7},    {"0", true, 0},      {"", false, 0},
+        {"   ", false, 0},    {"12 m", false, 0}, {"abc", false, 0},   {"1,2,3", false, 0},
+        {"0x1A", false, 0},   {"inf", false, 0},  {"1e3", true, 1000}, {"-", false, 0},
     };
     for (const Fall& f : fälle) {
         double v = -99;

@@ -11,7 +11,7 @@ TEST(Zugriffstaste, MarksTheFirstLetterAndKeepsAnAmpersandAsItReads)
     struct Fall {
         const char* caption;
         char16_t taste;
-        const char* menü;   // as the menu is given it
+        const char* menü;  // as the menu is given it
         char16_t gewählt;  // the key that chooses it
     };
     const Fall fälle[] = {
@@ -43,9 +43,14 @@ TEST(Zugriffstaste, MarksTheFirstLetterAndKeepsAnAmpersandAsItReads)
 // free letter, the first e.
 TEST(Zugriffstaste, EntriesOfOthersWithoutOneGetAFreeLetter)
 {
-    const QStringList qt = {QStringLiteral("&Rückgängig\tStrg+Z"), QStringLiteral("Wieder&herstellen\tStrg+Y"),
-                            QString(), QStringLiteral("&Ausschneiden\tStrg+X"), QStringLiteral("&Kopieren\tStrg+C"),
-                            QStringLiteral("Einf&ügen\tStrg+V"), QStringLiteral("Löschen"), QString(),
+    const QStringList qt = {QStringLiteral("&Rückgängig\tStrg+Z"),
+                            QStringLiteral("Wieder&herstellen\tStrg+Y"),
+                            QString(),
+                            QStringLiteral("&Ausschneiden\tStrg+X"),
+                            QStringLiteral("&Kopieren\tStrg+C"),
+                            QStringLiteral("Einf&ügen\tStrg+V"),
+                            QStringLiteral("Löschen"),
+                            QString(),
                             QStringLiteral("Alles auswählen\tStrg+A")};
     QStringList erwartet = qt;
     erwartet[6] = QStringLiteral("&Löschen");

@@ -46,8 +46,7 @@ Aufnahme* aufnahme = nullptr;
 void Aufnehmen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
 {
     if (typ != QtFatalMsg) {
-        aufnahme->meldungen.push_back(
-            {typ, kontext.file, kontext.function, kontext.category, kontext.line, text});
+        aufnahme->meldungen.push_back({typ, kontext.file, kontext.function, kontext.category, kontext.line, text});
         return;
     }
     const QString zeile = QString::fromLocal8Bit(aufnahme->programm) + QStringLiteral(": ") +

@@ -236,8 +236,8 @@ void Rollfläche::Fokus_Zeigen(QWidget* w)
     // control nearest to it.
     bool darüber = false, darunter = false;
     for (QWidget* k : surface->findChildren<QWidget*>()) {
-        if (!(k->focusPolicy() & Qt::TabFocus) || !k->isEnabled() || !k->isVisibleTo(surface) ||
-            c == k || c->isAncestorOf(k))
+        if (!(k->focusPolicy() & Qt::TabFocus) || !k->isEnabled() || !k->isVisibleTo(surface) || c == k ||
+            c->isAncestorOf(k))
             continue;
         const QRect g(k->mapTo(surface, QPoint(0, 0)), k->size());
         darüber = darüber || g.bottom() < r.top();

@@ -183,8 +183,7 @@ public:
         if (!window || !window->isVisible() || !window->isEnabled()) return;
         Inaktiv_Gewählt(window);
         // A modal window over it keeps the keys until it closes.
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != window)
-            return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != window) return;
         const auto it = letzte_.find(window);
         QWidget* ziel = it != letzte_.end() ? it->second.data() : nullptr;
         if (!Nimmt_Fokus(ziel, window) || !ziel->isVisible())
@@ -233,9 +232,7 @@ protected:
         case QEvent::EnabledChange:
             if (w->isEnabled()) Zurückgeben(w);
             break;
-        case QEvent::WindowDeactivate:
-            Beim_Gehen_Merken(w);
-            break;
+        case QEvent::WindowDeactivate: Beim_Gehen_Merken(w); break;
         default:
             // Told before Qt hands the focus to the window's control.
             Inaktiv_Gewählt(w);
@@ -281,8 +278,7 @@ private:
     // a window, and not the control a popup hands back.
     void Merken(QWidget* neu, Qt::FocusReason grund)
     {
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason ||
-            grund == Qt::MenuBarFocusReason)
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || grund == Qt::MenuBarFocusReason)
             return;
         QWidget* window = neu->window();
         if (neu == window || !Eigenes_Fenster(window) || !window->isEnabled()) return;
@@ -295,10 +291,7 @@ private:
     // becomes the window's focus widget. Whichever comes first, the watch
     // handing the focus back or the activation, takes it for the window's
     // choice, so it is not overruled by the control the user left before.
-    void Beim_Gehen_Merken(QWidget* window)
-    {
-        Eintragen(beim_gehen_, window, window->focusWidget());
-    }
+    void Beim_Gehen_Merken(QWidget* window) { Eintragen(beim_gehen_, window, window->focusWidget()); }
 
     void Inaktiv_Gewählt(QWidget* window)
     {
@@ -352,7 +345,8 @@ private:
     {
         if (!w) return;
         QMetaObject::invokeMethod(
-            this, [w = QPointer<QWidget>(w), tun = std::move(tun)] {
+            this,
+            [w = QPointer<QWidget>(w), tun = std::move(tun)] {
                 if (w) tun(w);
             },
             Qt::QueuedConnection);
@@ -397,8 +391,7 @@ void Fokus_Zurückgeben(QWidget* window)
 
 // ---------------------------------------------------------------- the focus given a little later
 
-Aufgeschobener_Fokus::Aufgeschobener_Fokus(QWidget& fenster, Timer_Factory& timers,
-                                           std::function<void(QWidget*)> geben)
+Aufgeschobener_Fokus::Aufgeschobener_Fokus(QWidget& fenster, Timer_Factory& timers, std::function<void(QWidget*)> geben)
     : fenster_(fenster), timer_(timers.Create_Timer()), geben_(std::move(geben))
 {
     timer_->Set_Interval(250);

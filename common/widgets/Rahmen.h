@@ -52,4 +52,3 @@ private:
 };
 // n grey rings inside the rectangle (pixels), darkening what is below.
 void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int bottom, int32_t n, int32_t offset);
-

@@ -18,13 +18,12 @@ int Render_List_Pages(Gallery& g)
         {"gewaehlt", Set_Properties({{"Text", QStringLiteral("Steinzeug")}})},
         {"gesperrt",
          Set_Properties({{"Auto_LockedColor", true}, {"Locked", true}, {"Text", QStringLiteral("DN 300")}})},
-        {"deaktiviert",
-         Set_Properties({{"Text", QStringLiteral("PVC")}, {"Enabled", false}, {"Enabled_Down", false}})},
+        {"deaktiviert", Set_Properties({{"Text", QStringLiteral("PVC")}, {"Enabled", false}, {"Enabled_Down", false}})},
         {"eigener_rand", Set_Properties({{"BorderStyle", 1}, {"Text", QStringLiteral("eigener Rand")}})},
         {"offen", Set_Properties({{"Sorted", true}, {"List_Add_Width", 60}})},
     };
-    const std::vector<Ole_Control*> controls = Place_Samples(g, form, QStringLiteral("UVO_2013_List.UVO_2013_List_"),
-                                                             samples, QSize(150, 21), QSize(170, 34));
+    const std::vector<Ole_Control*> controls =
+        Place_Samples(g, form, QStringLiteral("UVO_2013_List.UVO_2013_List_"), samples, QSize(150, 21), QSize(170, 34));
     if (controls.empty()) return -1;
     const int files = Save_Samples(g, form, QStringLiteral("list"), samples, controls);
 

@@ -20,11 +20,10 @@ int Render_Text_Pages(Gallery& g)
         {"zentriert", Set_Properties({{"Alignment", 2}, {"Text", QStringLiteral("zentriert")}})},
         {"eigener_rand", Set_Properties({{"BorderStyle", 1}, {"Text", QStringLiteral("eigener Rand")}})},
         {"ohne_rand", Set_Properties({{"BorderDraw", false}, {"Text", QStringLiteral("ohne Rahmen")}})},
-        {"gesperrt",
-         Set_Properties({{"Auto_LockedColor", true}, {"Locked", true}, {"Text", QStringLiteral("1.250")}})},
+        {"gesperrt", Set_Properties({{"Auto_LockedColor", true}, {"Locked", true}, {"Text", QStringLiteral("1.250")}})},
         {"deaktiviert", Set_Properties({{"Enabled", false}, {"Text", QStringLiteral("deaktiviert")}})},
-        {"farbig", Set_Properties({{"Text_BackColor", Color_Variant(Ole_RGB(255, 250, 205))},
-                                   {"Text", QStringLiteral("gelb")}})},
+        {"farbig",
+         Set_Properties({{"Text_BackColor", Color_Variant(Ole_RGB(255, 250, 205))}, {"Text", QStringLiteral("gelb")}})},
         {"fokus", Set_Properties({{"Text", QStringLiteral("ausgewählt")}}), Gallery_Sample::Focus},
         {"begrenzt", Set_Properties({{"RangeFlag", true},
                                      {"Round", true},
@@ -35,8 +34,8 @@ int Render_Text_Pages(Gallery& g)
                                      {"Text", QStringLiteral("150")}})},
     };
 
-    const std::vector<Ole_Control*> controls = Place_Samples(g, form, QStringLiteral("UVO_2013_Text.UVO_2013_Text_"),
-                                                             samples, QSize(180, 21), QSize(200, 32));
+    const std::vector<Ole_Control*> controls =
+        Place_Samples(g, form, QStringLiteral("UVO_2013_Text.UVO_2013_Text_"), samples, QSize(180, 21), QSize(200, 32));
     if (controls.empty()) return -1;
     return Save_Samples(g, form, QStringLiteral("text"), samples, controls);
 }

@@ -164,13 +164,12 @@ Face_Layout Layout_Face(const Face_Layout_Input& in)
         constexpr double Rahmen = 2;
         const bool bild_links = out.Picture_Shown && (in.Alignment == Links || in.Alignment == Text_Links ||
                                                       in.Alignment == Zentriert_Links);
-        const bool bild_rechts =
-            out.Picture_Shown && (in.Alignment == Rechts || in.Alignment == Zentriert_Rechts);
+        const bool bild_rechts = out.Picture_Shown && (in.Alignment == Rechts || in.Alignment == Zentriert_Rechts);
         const double links_grenze = bild_links ? pr : Rahmen;
         const double rechts_grenze = bild_rechts ? out.PX : SW - Rahmen;
-        const bool linke_kante_fest = in.Alignment == Links || in.Alignment == Text_Links ||
-                                      (in.Alignment != Rechts && in.Alignment != Zentriert_Links &&
-                                       in.Alignment != Zentriert_Rechts);
+        const bool linke_kante_fest =
+            in.Alignment == Links || in.Alignment == Text_Links ||
+            (in.Alignment != Rechts && in.Alignment != Zentriert_Links && in.Alignment != Zentriert_Rechts);
         const bool rechte_kante_fest = in.Alignment == Rechts;
         const auto passt = [&](int lw) {
             for (const int schub : {-1, 0, 1}) {

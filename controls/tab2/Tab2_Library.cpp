@@ -7,6 +7,6 @@ namespace {
 namespace hier {
 thread_local Tab_State Thread_Tabs;
 }  // namespace hier
-}
+}  // namespace
 
 KORVAT_CONTROL_LIBRARY(UVO_2013_Tab2_, Thread_Tabs)

@@ -19,8 +19,7 @@ class Font_Measure final : public Text_Measure {
 public:
     Font_Measure(const QFont& normal, const QFont& selected)
         : normal_(normal), selected_(selected), key_(normal.key() + QChar(1) + selected.key())
-    {
-    }
+    {}
     QSize Measure(const QString& padded, bool selected) const override
     {
         const In_Font& f = selected ? selected_ : normal_;
@@ -32,8 +31,7 @@ private:
     struct In_Font {
         explicit In_Font(const QFont& font)
             : fm(font), widths([fm = QFontMetrics(font)](const QString& t) { return fm.horizontalAdvance(t); })
-        {
-        }
+        {}
         QFontMetrics fm;
         Caption_Widths widths;
     };

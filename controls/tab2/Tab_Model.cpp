@@ -4,7 +4,7 @@ namespace {
 namespace hier {
 const QString Ending = QStringLiteral("' existiert nicht und kann nicht aktiviert werden!");
 }  // namespace hier
-}
+}  // namespace
 
 int32_t find_Tab_by_Key(const Tab_State& s, const QString& key)
 {

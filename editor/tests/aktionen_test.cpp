@@ -328,10 +328,10 @@ TEST_F(Aktionen_Test, NominalWidthChangedTable)
     EXPECT_EQ(seite.Nennweite_Daten, (QList<int32_t>{1, 2}));
     struct Fall {
         const char* name;
-        float gb;            // the section's trench width
-        int16_t dn;          // DN shown
-        float wd;            // wall thickness shown
-        const char* wahl;    // the width chosen
+        float gb;          // the section's trench width
+        int16_t dn;        // DN shown
+        float wd;          // wall thickness shown
+        const char* wahl;  // the width chosen
         bool geändert;
         float gb_danach;
     };

@@ -17,8 +17,7 @@ public:
     void set_Save(bool g) override { calls.push_back(g ? "set_Save(True)" : "set_Save(False)"); }
     void Neu_Berechnen(bool s, bool g) override
     {
-        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
-                        ")");
+        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") + ")");
     }
     void Felder_Übernehmen() override { calls.push_back("Felder_Übernehmen"); }
     std::vector<std::string> calls;

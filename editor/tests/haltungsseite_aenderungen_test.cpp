@@ -19,7 +19,7 @@ struct Gezählt {
 
 }  // namespace
 
-class Haltungsseite_Aenderungen_Test : public Seite_Fixture {
+class Haltungsseite_Änderungen_Test : public Seite_Fixture {
 protected:
     void SetUp() override
     {
@@ -31,7 +31,7 @@ protected:
     Abmessungen_Modell modell;
 };
 
-TEST_F(Haltungsseite_Aenderungen_Test, EachWritesWhatItSaysAndTellsNothing)
+TEST_F(Haltungsseite_Änderungen_Test, EachWritesWhatItSaysAndTellsNothing)
 {
     using Vorgabe = Schacht_Vorgabe_Art;
     struct Fall {
@@ -98,7 +98,7 @@ TEST_F(Haltungsseite_Aenderungen_Test, EachWritesWhatItSaysAndTellsNothing)
     EXPECT_EQ(L1().Anzahl_Haltung, 3);
 }
 
-TEST_F(Haltungsseite_Aenderungen_Test, PlacesOutsideTheRecordsChangeNothing)
+TEST_F(Haltungsseite_Änderungen_Test, PlacesOutsideTheRecordsChangeNothing)
 {
     projekt.Massen_Datei = QStringLiteral("/tmp/Test.Massen");
     const QByteArray vorher = Projektdatei_Text(projekt, Projektdatei_Ansicht{}, QStringLiteral("2018.0"));

@@ -118,7 +118,8 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         if (a != b) {
             const QList<QByteArray> za = a.split('\n'), zb = b.split('\n');
             for (qsizetype k = 0; k < std::min(za.size(), zb.size()); ++k)
-                if (za[k] != zb[k]) ADD_FAILURE() << "line " << k << ": " << za[k].toStdString() << " | " << zb[k].toStdString();
+                if (za[k] != zb[k])
+                    ADD_FAILURE() << "line " << k << ": " << za[k].toStdString() << " | " << zb[k].toStdString();
         }
         EXPECT_TRUE(a == b);
     }

@@ -128,9 +128,10 @@ TEST_F(Steuerung_Test, DuplicateNameIsRefusedWithinTheLineOnly)
         if (f.abgelehnt) {
             ASSERT_EQ(messages.Log().size(), 1u);
             EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Schachtbezeichnung"));
-            EXPECT_EQ(messages.Log()[0].prompt,
-                      QStringLiteral("Die Schachtbezeichnung '") + QString::fromUtf8(f.name) +
-                          QStringLiteral("' wird bereits verwendet.\r\n\r\nDie Schachtbezeichnung wird zurückgesetzt! "));
+            EXPECT_EQ(
+                messages.Log()[0].prompt,
+                QStringLiteral("Die Schachtbezeichnung '") + QString::fromUtf8(f.name) +
+                    QStringLiteral("' wird bereits verwendet.\r\n\r\nDie Schachtbezeichnung wird zurückgesetzt! "));
             EXPECT_EQ(messages.Log()[0].style & 0xFF, Msg::OK | Msg::Information);
             EXPECT_EQ(seite[f.feld].Text, vorher);
             EXPECT_TRUE(fenster.calls.empty());
@@ -290,9 +291,8 @@ TEST_F(Steuerung_Test, SectionChooserEntriesAndChoice)
     H(2).Beschreibung = QStringLiteral("   ");
     L1().Current_Index = 2;
     steuerung.Haltungsliste_OpenList();
-    EXPECT_EQ(seite.Haltungsliste_Einträge,
-              (QStringList{QStringLiteral("40A - 40B"), QStringLiteral("40B - 40C"),
-                           QStringLiteral("40C - 40D » Wiesenstraße")}));
+    EXPECT_EQ(seite.Haltungsliste_Einträge, (QStringList{QStringLiteral("40A - 40B"), QStringLiteral("40B - 40C"),
+                                                         QStringLiteral("40C - 40D » Wiesenstraße")}));
     EXPECT_EQ(seite.Haltungsliste_Daten, (QList<int32_t>{1, 2, 3}));
     EXPECT_EQ(seite.Haltungsliste_Auswahl, 1);
     fenster.calls.clear();

@@ -92,10 +92,10 @@ void Abmessungen_Form::Aufbauen()
         return t;
     };
 
-    S_Rechteck_Check = static_cast<UVO_2013_Check_*>(
-        Add_Control(std::make_unique<UVO_2013_Check_>(switch_module_),
-                    platz(QStringLiteral("S_Rechteck_Check"), 84, 60, 2184, 276, 0))
-            ->Object());
+    S_Rechteck_Check =
+        static_cast<UVO_2013_Check_*>(Add_Control(std::make_unique<UVO_2013_Check_>(switch_module_),
+                                                  platz(QStringLiteral("S_Rechteck_Check"), 84, 60, 2184, 276, 0))
+                                          ->Object());
     S_Rechteck_Check->Let_Caption(QStringLiteral("Rechteck-Schacht"));
     Add_Control(std::make_unique<UVO_2013_Line_>(), platz(QStringLiteral("IL(1)"), 12, 372, 3192, 12, -1));
 
@@ -194,10 +194,10 @@ void Abmessungen_Form::Anzeigen()
     if ((S_Rechteck_Check->Value() != 0) != (modell_.Rechteck != 0))
         S_Rechteck_Check->Let_Value(modell_.Rechteck != 0 ? 1 : 0);
     const std::pair<UVO_2013_Text_*, const QString*> felder[] = {{S_Breite_Text, &modell_.Breite},
-                                                                {S_Länge_Text, &modell_.Länge},
-                                                                {S_Höhe_Text, &modell_.Höhe},
-                                                                {S_WD_Text, &modell_.WD},
-                                                                {S_zT_Text, &modell_.zT}};
+                                                                 {S_Länge_Text, &modell_.Länge},
+                                                                 {S_Höhe_Text, &modell_.Höhe},
+                                                                 {S_WD_Text, &modell_.WD},
+                                                                 {S_zT_Text, &modell_.zT}};
     for (auto [feld, text] : felder)
         if (feld->Text() != *text) feld->Let_Text(*text);
     S_Höhe_Text->Extender()->Set_ToolTipText(modell_.Höhe_ToolTip);

@@ -22,8 +22,7 @@ class Abmessungen_Form : public Ole_Form {
     Q_OBJECT
 public:
     // dienste may be null (no stored placement, no user font, no scaling).
-    Abmessungen_Form(Abmessungen_Modell& modell, Control_Environment env, Fenster_Dienste* dienste,
-                     QWidget* owner);
+    Abmessungen_Form(Abmessungen_Modell& modell, Control_Environment env, Fenster_Dienste* dienste, QWidget* owner);
     ~Abmessungen_Form() override;
 
     // The top-left corner in twips of the screen; 0 or less keeps the edge

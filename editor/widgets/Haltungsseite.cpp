@@ -4,15 +4,15 @@
 #include "project/Projekt_Dokument.h"
 
 Haltungsseite::Haltungsseite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
-                               Haltungsseite_Hauptfenster& fenster)
+                             Haltungsseite_Hauptfenster& fenster)
     : k_(kontext), rechnung_(sitzung, seite_), protokoll_(protokoll)
 {
     // The page's fields commit through the window's protocol into the
     // page's own target (its fields first, then the session's
     // recalculation).
     for (int k = 0; k < Feld_Anzahl; ++k) protokoll_.Ziel_Setzen(Feld_Name(static_cast<Feld>(k)), rechnung_);
-    widget_ = new Haltungsseite_Widget(k_.Dokument, seite_, protokoll_, rechnung_, [this] { rechnung_.Set_Values(); },
-                                       k_.Environment);
+    widget_ = new Haltungsseite_Widget(
+        k_.Dokument, seite_, protokoll_, rechnung_, [this] { rechnung_.Set_Values(); }, k_.Environment);
     widget_->setObjectName(QStringLiteral("Haltungsseite"));
     widget_->Dienste_Setzen(&k_.Dienste);
     widget_->Hilfe = [&fenster](const QString& thema) { fenster.Hilfe_Zeigen(thema); };

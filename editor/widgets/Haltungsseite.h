@@ -41,7 +41,7 @@ public:
     // The page's fields commit through protokoll, the window's; sitzung is
     // the open project's session behind the context's document.
     Haltungsseite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
-                   Haltungsseite_Hauptfenster& fenster);
+                  Haltungsseite_Hauptfenster& fenster);
     ~Haltungsseite();
     Haltungsseite(const Haltungsseite&) = delete;
     Haltungsseite& operator=(const Haltungsseite&) = delete;

@@ -352,9 +352,8 @@ void Haltungsseite_Widget::Verbinden()
         }
     }
     auto knopf = [this](Feld f, void (Haltungsseite_Steuerung::*handler)()) {
-        connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, [this, handler] {
-            (steuerung_.get()->*handler)();
-        });
+        connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this,
+                [this, handler] { (steuerung_.get()->*handler)(); });
     };
     knopf(hier::F::Anfang_Button, &Haltungsseite_Steuerung::Anfang_Click);
     knopf(hier::F::Zurück_Button, &Haltungsseite_Steuerung::Zurück_Click);
@@ -396,9 +395,8 @@ void Haltungsseite_Widget::Verbinden()
             nennweite->AddItem(seite_.Nennweite_Einträge[k], seite_.Nennweite_Daten[k], -1);
         nennweite->Set_ListItem(seite_[hier::F::Nennweite_Text].Text);
     });
-    connect(nennweite, &UVO_2013_List_::Click, this, [this](QString& item, int32_t& item_data, int32_t&) {
-        aktionen_->Nennweite_Click(item, item_data);
-    });
+    connect(nennweite, &UVO_2013_List_::Click, this,
+            [this](QString& item, int32_t& item_data, int32_t&) { aktionen_->Nennweite_Click(item, item_data); });
 
     auto* liste = static_cast<UVO_2013_List_*>(Control(hier::F::Haltungsliste_Text));
     connect(liste, &UVO_2013_List_::OpenList, this, [this, liste] {
@@ -548,8 +546,7 @@ void Haltungsseite_Widget::Strang_in_List()
 {
     auto* l = static_cast<UVO_2013_List_*>(Control(hier::F::aktueller_Strang));
     l->Clear();
-    for (int32_t n = 1; n <= projekt_.Strang_Anzahl(); ++n)
-        l->AddItem(Str_Trim(projekt_.Strang(n).Bezeichnung), n, -1);
+    for (int32_t n = 1; n <= projekt_.Strang_Anzahl(); ++n) l->AddItem(Str_Trim(projekt_.Strang(n).Bezeichnung), n, -1);
     if (projekt_.Current_Strang >= 1) l->Set_ListItemData(projekt_.Current_Strang);
     seite_[hier::F::aktueller_Strang].Text = l->Text();
     gezeigt_[static_cast<std::size_t>(hier::F::aktueller_Strang)].Text = l->Text();

@@ -9,8 +9,7 @@
 
 Seiten_Formular::Seiten_Formular(const QString& name, Control_Environment env, QWidget* parent)
     : Ole_Form(name, env, parent)
-{
-}
+{}
 
 Seiten_Formular::~Seiten_Formular() { disconnect(qApp, nullptr, this, nullptr); }
 

@@ -129,7 +129,7 @@ TEST_F(Export_Tool, Liste)
 // the sample's file: HA 01.01.010, GA 01.01.020 and DP 01.03.010 in each of
 // its 12 sections, RL 01.02.010, 01.02.020, 01.02.030 by line, the 22 other
 // numbers empty, and a sum row holds none.
-TEST_F(Export_Tool, ListeTraegtDieOrdnungszahlenDerBeispieldatei)
+TEST_F(Export_Tool, ListeTrägtDieOrdnungszahlenDerBeispieldatei)
 {
     const QString beispiel = Pfad(QStringLiteral("Demo.Massen"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), beispiel));
@@ -363,8 +363,11 @@ TEST_F(Export_Tool, D83NachDerMaskeDerDatei)
         EXPECT_FALSE(QString::fromUtf8(fehler).contains(QStringLiteral("übernommen"))) << fehler.toStdString();
     }
     std::vector<D83_Satz> sätze = D83_Bereich("01", "Erdarbeiten");
-    for (const auto& t : {D83_Bereich("0102", "Gr\x84" "ben"), D83_Position("0102003", "Aushub"),
-                          D83_Position("01O2004", "Tippfehler"), D83_Position("0102000", "ohne Nummer")})
+    for (const auto& t : {D83_Bereich("0102",
+                                      "Gr\x84"
+                                      "ben"),
+                          D83_Position("0102003", "Aushub"), D83_Position("01O2004", "Tippfehler"),
+                          D83_Position("0102000", "ohne Nummer")})
         sätze.insert(sätze.end(), t.begin(), t.end());
     schreiben(D83_Gaeb90_Datei("1122PPP00", sätze));
     Starten({QStringLiteral("d83"), d83});
@@ -402,14 +405,17 @@ TEST_F(Export_Tool, D83WieSieGeschriebenSind)
         {"lose unter Nullen",
          lv("1122PPP00", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("1 1 3", "Drei")}), baum,
          QString()},
-        {"kaputte Maske", lv("11X2PPP00", {D83_Bereich(" 1", "A"), D83_Bereich(" 1 1", "B"), D83_Position(" 1 1  3", "Drei")}),
-         baum, QStringLiteral("korvat_export: Die 'Maske der Ordnungszahl' der D83-Datei ('11X2PPP00')")},
+        {"kaputte Maske",
+         lv("11X2PPP00", {D83_Bereich(" 1", "A"), D83_Bereich(" 1 1", "B"), D83_Position(" 1 1  3", "Drei")}), baum,
+         QStringLiteral("korvat_export: Die 'Maske der Ordnungszahl' der D83-Datei ('11X2PPP00')")},
         {"ohne Satz 00", "11 1\r\n12A\r\n11 1 1\r\n12B\r\n21 1 1 3\r\n25Drei\r\n", baum,
          QStringLiteral("korvat_export: Die D83-Datei hat keinen Satz 00")},
-        {"NUL-Block", lv("1122PPP00", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("0101003", "Drei")}) +
+        {"NUL-Block",
+         lv("1122PPP00", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("0101003", "Drei")}) +
              QByteArray(128, '\0'),
          baum, QString()},
-        {"zu breit", lv("1122PPPP0", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("01011010", "Breit")}),
+        {"zu breit",
+         lv("1122PPPP0", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("01011010", "Breit")}),
          QStringLiteral("0\t01\t01    A\n1\t01.01\t01.01    B\n1\t01.01.1010\t01.01.1010    Breit\t") +
              QStringLiteral("Die 'Ordnungszahl' hat mehr Stellen als die Maske zulässt. Die 'Maske der "
                             "Ordnungszahl' des Projekts ist '1122PPP'.\n"),
@@ -418,8 +424,8 @@ TEST_F(Export_Tool, D83WieSieGeschriebenSind)
          lv("1122PPPI0", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("0101003A", "Drei A"),
                           D83_Position("0101003B", "Drei B")}),
          QStringLiteral("0\t01\t01    A\n1\t01.01\t01.01    B\n1\t\t01.01.003 A    Drei A\t") +
-             index_grund.arg(QStringLiteral("A")) + QStringLiteral("\n1\t\t01.01.003 B    Drei B\t") + index_grund.arg(QStringLiteral("B")) +
-             QStringLiteral("\n"),
+             index_grund.arg(QStringLiteral("A")) + QStringLiteral("\n1\t\t01.01.003 B    Drei B\t") +
+             index_grund.arg(QStringLiteral("B")) + QStringLiteral("\n"),
          QStringLiteral("2 Ordnungszahlen der D83-Datei können nicht übernommen werden.")},
     };
     for (const Fall& f : fälle) {
@@ -492,7 +498,7 @@ TEST_F(Export_Tool, D83OhneTexteUndOhnePositionen)
 
 // An empty D83 file (no byte, or nothing but line ends and blanks) holds no
 // tender: the command says so and ends with 5, printing no tree.
-TEST_F(Export_Tool, EineLeereD83DateiEndetMitFuenf)
+TEST_F(Export_Tool, EineLeereD83DateiEndetMitFünf)
 {
     for (const QByteArray& inhalt : {QByteArray(), QByteArray("\r\n"), QByteArray("\n"), QByteArray("   \r\n\r\n")}) {
         SCOPED_TRACE(inhalt.toStdString());
@@ -628,7 +634,7 @@ TEST_F(Export_Tool, HilfeNenntCodesGruppierungenUndDokumentarten)
 // The sample cut short is refused by every command with the damaged
 // file's code, the file unchanged and nothing written; whole, without its
 // final line ends or as the old generation wrote it, it is read.
-TEST_F(Export_Tool, GekuerzteProjekteWerdenAbgewiesen)
+TEST_F(Export_Tool, GekürzteProjekteWerdenAbgewiesen)
 {
     const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
     ASSERT_FALSE(demo.isEmpty());
@@ -659,7 +665,8 @@ TEST_F(Export_Tool, GekuerzteProjekteWerdenAbgewiesen)
         Starten({QStringLiteral("liste"), pfad, QStringLiteral("0"), tsv});
         EXPECT_EQ(code, 0) << fehler.toStdString();
         // The header, one row a section, the one group's subtotal, the total.
-        EXPECT_EQ(Inhalt(tsv).count('\n'), f.Name == QStringLiteral("alte Generation") ? 1 + 5 + 1 + 1 : 1 + 12 + 1 + 1);
+        EXPECT_EQ(Inhalt(tsv).count('\n'),
+                  f.Name == QStringLiteral("alte Generation") ? 1 + 5 + 1 + 1 : 1 + 12 + 1 + 1);
         EXPECT_EQ(Inhalt(pfad), f.Inhalt);
         QFile::remove(tsv);
     }
@@ -691,7 +698,9 @@ TEST_F(Export_Tool, ProjekteWieEditorenSieSchreibenGebenDieListeDesOriginals)
         EXPECT_EQ(Inhalt(pfad), f.Inhalt);
         QFile::remove(tsv);
     }
-    ASSERT_TRUE(original.contains("\tHauptsammler Lindenstra\xC3\x9F" "e\t"));
+    ASSERT_TRUE(
+        original.contains("\tHauptsammler Lindenstra\xC3\x9F"
+                          "e\t"));
     for (const Projekt_Fassung& f : Projekte_Mit_Nullbytes(demo)) {
         SCOPED_TRACE(f.Name.toStdString());
         const QString pfad = Pfad(QStringLiteral("n%1.Massen").arg(++nr));
@@ -717,8 +726,11 @@ TEST_F(Export_Tool, ProjekteWieEditorenSieSchreibenGebenDieListeDesOriginals)
     }
     Starten({QStringLiteral("liste"), pfad, QStringLiteral("0"), tsv});
     EXPECT_EQ(code, 0) << fehler.toStdString();
-    const QByteArray erwartet = QByteArray(original).replace("\tHauptsammler Lindenstra\xC3\x9F" "e\t",
-                                                             "\tHauptsammler Lindenstra\xC3\x9F" "e \xCE\xA9\t");
+    const QByteArray erwartet = QByteArray(original).replace(
+        "\tHauptsammler Lindenstra\xC3\x9F"
+        "e\t",
+        "\tHauptsammler Lindenstra\xC3\x9F"
+        "e \xCE\xA9\t");
     ASSERT_NE(erwartet, original);
     EXPECT_EQ(Inhalt(tsv).toStdString(), erwartet.toStdString());
     EXPECT_EQ(Inhalt(pfad), fremd);
@@ -727,7 +739,7 @@ TEST_F(Export_Tool, ProjekteWieEditorenSieSchreibenGebenDieListeDesOriginals)
 // A file that holds no project, or records beyond its counts, is refused
 // with the damaged file's code and its reason, without a version question;
 // an empty one has nothing to write either. Nothing is written.
-TEST_F(Export_Tool, DateienOhneProjektOderMitDatensaetzenUeberIhreAnzahlHinausWerdenAbgewiesen)
+TEST_F(Export_Tool, DateienOhneProjektOderMitDatensaetzenÜberIhreAnzahlHinausWerdenAbgewiesen)
 {
     std::vector<Projekt_Fassung> fälle =
         Beschädigte_Projekte(Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen")));
@@ -805,14 +817,14 @@ TEST_F(Export_Tool, AusgabeAufProjektBegleitdateienUndSonderdateienVerweigert)
 TEST_F(Export_Tool, AusgabeAufGeraetedateiVerweigert)
 {
     const QString projekt = Projekt_Datei();
-    const QString geraet = Pfad(QStringLiteral("geraet"));
+    const QString gerät = Pfad(QStringLiteral("geraet"));
     // The numbers of the null device: writing to it harms nothing.
-    if (::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    if (::mknod(QFile::encodeName(gerät).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
         GTEST_SKIP() << "mknod ist hier nicht erlaubt: " << std::strerror(errno);
-    Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), geraet});
+    Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), gerät});
     EXPECT_EQ(code, 12) << fehler.toStdString();
     struct stat st {};
-    ASSERT_EQ(::lstat(QFile::encodeName(geraet).constData(), &st), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(gerät).constData(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
@@ -827,11 +839,10 @@ TEST_F(Export_Tool, OhneKatalogKeineAusgabe)
     const QString programm = Pfad(QStringLiteral("programm/bin/korvat_export"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_EXPORT_EXE), programm));
     const QByteArray vorher = Inhalt(projekt);
-    for (const QStringList& a : {QStringList{QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))},
-                                 QStringList{QStringLiteral("liste"), projekt, QStringLiteral("0"),
-                                             Pfad(QStringLiteral("l.tsv"))},
-                                 QStringList{QStringLiteral("seiten"), projekt, QStringLiteral("5"),
-                                             Pfad(QStringLiteral("l.pdf"))}}) {
+    for (const QStringList& a :
+         {QStringList{QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))},
+          QStringList{QStringLiteral("liste"), projekt, QStringLiteral("0"), Pfad(QStringLiteral("l.tsv"))},
+          QStringList{QStringLiteral("seiten"), projekt, QStringLiteral("5"), Pfad(QStringLiteral("l.pdf"))}}) {
         const Programm_Lauf l = Programm_Starten(programm, a, Pfad(QStringLiteral("uvo")));
         EXPECT_EQ(l.Code, 10) << a.first().toStdString() << l.Fehler.toStdString();
         EXPECT_TRUE(l.Fehler.contains("Rohr-Material-Liste")) << l.Fehler.toStdString();
@@ -863,10 +874,10 @@ TEST_F(Export_Tool, EinVerweisImLaufWirdNieVerfolgt)
     const QStringList liste{QStringLiteral("liste"), projekt, QStringLiteral("0"), tsv};
     const QStringList seiten{QStringLiteral("seiten"), projekt, QStringLiteral("5"), pdf};
     const Fall fälle[] = {
-        {da11, "vor_oeffnen", 12},     {liste, "vor_oeffnen", 12},  {seiten, "vor_oeffnen", 12},
-        {da11, "angelegt", 12},        {liste, "angelegt", 12},     {seiten, "angelegt", 12},
-        {da11, "vor_pruefung", 12},    {liste, "vor_pruefung", 12}, {seiten, "vor_pruefung", 12},
-        {da11, "vor_umbenennen", 0},   {liste, "vor_umbenennen", 0}, {seiten, "vor_umbenennen", 0},
+        {da11, "vor_oeffnen", 12},   {liste, "vor_oeffnen", 12},   {seiten, "vor_oeffnen", 12},
+        {da11, "angelegt", 12},      {liste, "angelegt", 12},      {seiten, "angelegt", 12},
+        {da11, "vor_pruefung", 12},  {liste, "vor_pruefung", 12},  {seiten, "vor_pruefung", 12},
+        {da11, "vor_umbenennen", 0}, {liste, "vor_umbenennen", 0}, {seiten, "vor_umbenennen", 0},
     };
     for (const Fall& f : fälle) {
         const QString ausgabe = f.argumente.last();
@@ -938,7 +949,7 @@ TEST_F(Export_Tool, VerweiseUndKatalogeSindKeineAusgabe)
 // A catalogue beside the project without one usable entry counts as
 // unreadable: every command ends with the catalogue's code 10 before the
 // project is recalculated, writes nothing and leaves the project as it was.
-TEST_F(Export_Tool, KatalogOhneVerwendbarenEintragZaehltAlsUnlesbar)
+TEST_F(Export_Tool, KatalogOhneVerwendbarenEintragZähltAlsUnlesbar)
 {
     const QString projekt = Projekt_Datei();
     const QByteArray vorher = Inhalt(projekt);
@@ -979,17 +990,20 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
     }
     QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const QString uvo = Pfad(QStringLiteral("uvo"));
-    Run_Unprivileged(dir.path(), [&] {
-        const QList<std::pair<QStringList, int>> läufe = {
-            {{QStringLiteral("da11"), projekt, ordner + QStringLiteral("/a.D11")}, 6},
-            {{QStringLiteral("liste"), projekt, QStringLiteral("0"), ordner + QStringLiteral("/a.tsv")}, 6},
-            {{QStringLiteral("seiten"), projekt, QStringLiteral("5"), ordner + QStringLiteral("/a.pdf")}, 6},
-        };
-        for (const auto& [argumente, erwartet] : läufe)
-            EXPECT_EQ(Programm_Starten_Im_Kind(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo).Code, erwartet)
-                << argumente.first().toStdString();
-        for (const QString& n : namen) EXPECT_EQ(Inhalt(ordner + QLatin1Char('/') + n), "alt") << n.toStdString();
-    }, {QStringLiteral(KORVAT_EXPORT_EXE)});
+    Run_Unprivileged(
+        dir.path(),
+        [&] {
+            const QList<std::pair<QStringList, int>> läufe = {
+                {{QStringLiteral("da11"), projekt, ordner + QStringLiteral("/a.D11")}, 6},
+                {{QStringLiteral("liste"), projekt, QStringLiteral("0"), ordner + QStringLiteral("/a.tsv")}, 6},
+                {{QStringLiteral("seiten"), projekt, QStringLiteral("5"), ordner + QStringLiteral("/a.pdf")}, 6},
+            };
+            for (const auto& [argumente, erwartet] : läufe)
+                EXPECT_EQ(Programm_Starten_Im_Kind(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo).Code, erwartet)
+                    << argumente.first().toStdString();
+            for (const QString& n : namen) EXPECT_EQ(Inhalt(ordner + QLatin1Char('/') + n), "alt") << n.toStdString();
+        },
+        {QStringLiteral(KORVAT_EXPORT_EXE)});
     QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -997,7 +1011,7 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
 // names the volume's reason, the output's old content stays and nothing
 // else is left, and no line of success follows (the page as a picture too,
 // where the encoder would have printed its own "Write Error").
-TEST_F(Export_Tool, AufVollemDatentraegerDerGrundUndKeinErfolg)
+TEST_F(Export_Tool, AufVollemDatenträgerDerGrundUndKeinErfolg)
 {
     const QString projekt = Projekt_Datei();
     struct Fall {
@@ -1006,7 +1020,7 @@ TEST_F(Export_Tool, AufVollemDatentraegerDerGrundUndKeinErfolg)
     };
     for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
         SCOPED_TRACE(Voll_Name(art));
-        Auf_Vollem_Datentraeger(
+        Auf_Vollem_Datenträger(
             art,
             [](const QString& o) {
                 for (const char* name : {"aus.D11", "aus.tsv", "aus.pdf", "aus.png"}) {
@@ -1019,7 +1033,8 @@ TEST_F(Export_Tool, AufVollemDatentraegerDerGrundUndKeinErfolg)
                 const Fall fälle[] = {
                     {"da11", {QStringLiteral("da11"), projekt, o + QStringLiteral("/aus.D11")}},
                     {"liste", {QStringLiteral("liste"), projekt, QStringLiteral("0"), o + QStringLiteral("/aus.tsv")}},
-                    {"seiten", {QStringLiteral("seiten"), projekt, QStringLiteral("5"), o + QStringLiteral("/aus.pdf")}},
+                    {"seiten",
+                     {QStringLiteral("seiten"), projekt, QStringLiteral("5"), o + QStringLiteral("/aus.pdf")}},
                     {"seiten als Bild",
                      {QStringLiteral("seiten"), projekt, QStringLiteral("5"), o + QStringLiteral("/aus.png")}},
                 };

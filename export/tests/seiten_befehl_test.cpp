@@ -69,8 +69,8 @@ TEST_F(Seiten_Befehl, AusgabeAufProjektUndFifoVerweigert)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray vorher = f.readAll();
     f.close();
-    for (const QString& ziel : {QStringLiteral("Demo.Massen"), QStringLiteral("Demo.Massen_LOCK"),
-                                QStringLiteral("fifo.pdf")}) {
+    for (const QString& ziel :
+         {QStringLiteral("Demo.Massen"), QStringLiteral("Demo.Massen_LOCK"), QStringLiteral("fifo.pdf")}) {
         Seiten(QStringLiteral("5"), ziel);
         EXPECT_EQ(code, 12) << ziel.toStdString() << fehler.toStdString();
     }

@@ -346,8 +346,8 @@ TEST_F(Export, AFolderThatCannotBeWrittenIsToldWithThePath)
         messages.Clear_Log();
         registry.Grid_Export(g, format);
         ASSERT_EQ(messages.Log().size(), 1u) << format;
-        const QString path = host.Temp + QStringLiteral("/Stränge-Export (12_12_2026 14_05_09).") +
-                             Grid_Export_Extension(format);
+        const QString path =
+            host.Temp + QStringLiteral("/Stränge-Export (12_12_2026 14_05_09).") + Grid_Export_Extension(format);
         // The system's reason follows: the folder is not there.
         EXPECT_EQ(messages.Log()[0].prompt,
                   QStringLiteral("Die Datei\r\n\r\n'") + path +
@@ -406,7 +406,7 @@ TEST_F(Export, OnAFullVolumeTheExportSaysWhy)
     for (int i = 0; i < 50; ++i) g.Add_Row(QStringLiteral("z%1").arg(i));
     for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
         SCOPED_TRACE(Voll_Name(art));
-        Auf_Vollem_Datentraeger(
+        Auf_Vollem_Datenträger(
             art,
             [&](const QString& o) {
                 host.Project_File = o + QStringLiteral("/Test.Massen");

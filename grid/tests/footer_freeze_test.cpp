@@ -152,7 +152,8 @@ protected:
 // Texts are read as the user reads them: "12,5" is twelve and a half.
 TEST_F(Footer_Werte, TexteMitKommaZählenMitIhremWert)
 {
-    for (const char* t : {"12,5", "0,25", "", "-2"}) g.Set_Cell_Text(g.Add_Row(QString::fromUtf8(t)), 2, QString::fromUtf8(t));
+    for (const char* t : {"12,5", "0,25", "", "-2"})
+        g.Set_Cell_Text(g.Add_Row(QString::fromUtf8(t)), 2, QString::fromUtf8(t));
     registry.Grid_Update_Footer(g, true);
     // 12.5 + 0.25 - 2 = 10.75 over three filled rows.
     EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("Anzahl: 3\r\nSumme: 10,750\r\n"));

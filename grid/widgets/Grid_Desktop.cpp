@@ -38,7 +38,10 @@ Grid_Desktop::~Grid_Desktop()
 }
 
 // At the mouse, or at the current cell where the keys asked for the menu.
-QString Grid_Desktop::Show_Menu(Grid_Menu& menu) { return Grid_Menu_Popup(menu, q_.menu_pictures, Menü_Ort(), q_.owner); }
+QString Grid_Desktop::Show_Menu(Grid_Menu& menu)
+{
+    return Grid_Menu_Popup(menu, q_.menu_pictures, Menü_Ort(), q_.owner);
+}
 
 void Grid_Desktop::Show_Column_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list)
 {

@@ -21,9 +21,9 @@ public:
         Shell_Start* shell = nullptr;     // opens the exports
         Rückmeldung* feedback = nullptr;  // progress bar and cancel of the window
         QString path_temp;
-        std::function<QString()> massen_datei;                       // the open project's file
-        std::function<QString(const QString&)> column_caption;       // the quantity list's captions
-        QHash<QString, QImage> menu_pictures;                        // the menu's images by key (else the suite's)
+        std::function<QString()> massen_datei;                  // the open project's file
+        std::function<QString(const QString&)> column_caption;  // the quantity list's captions
+        QHash<QString, QImage> menu_pictures;                   // the menu's images by key (else the suite's)
     };
     explicit Grid_Desktop(Quellen quellen);
     ~Grid_Desktop() override;

@@ -8,7 +8,8 @@
 
 #include <QLabel>
 
-Dialog_Fläche::Dialog_Fläche(QWidget& dialog, const QString& name, OLE_COLOR back) : Ole_Form(name, Control_Environment::Desktop(), &dialog)
+Dialog_Fläche::Dialog_Fläche(QWidget& dialog, const QString& name, OLE_COLOR back)
+    : Ole_Form(name, Control_Environment::Desktop(), &dialog)
 {
     Set_BackColor(back);
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));

@@ -69,15 +69,15 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFont(hier::Dialog_Font());
     setFixedSize(hier::Breite, hier::Entwurf_Höhe);
-    flaeche_ = new Dialog_Fläche(*this, QStringLiteral("sev_Visible_Spalten"), Ole_RGB(231, 224, 196));
+    fläche_ = new Dialog_Fläche(*this, QStringLiteral("sev_Visible_Spalten"), Ole_RGB(231, 224, 196));
 
     if (list_.Column_Count() >= 1) {
         list_.Column(1).Type = Grid_Type::Checkbox;
         list_.Column(1).Locked = true;
     }
-    list_control_ = new Grid_Control(list_, flaeche_);
+    list_control_ = new Grid_Control(list_, fläche_);
     list_control_->setObjectName(QStringLiteral("Spalten_List"));
-    list_control_->setGeometry(flaeche_->Pixels(hier::Liste_Entwurf));
+    list_control_->setGeometry(fläche_->Pixels(hier::Liste_Entwurf));
     // The one column fills what the vertical bar leaves of the list, at
     // every scale and whenever that bar comes or goes (the viewport's
     // resize): a row wider than that would need a second, sideways bar,
@@ -87,10 +87,10 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     Spalte_Anpassen();
     Show_Ticks();
 
-    sel_all_ = flaeche_->Button(QStringLiteral("Sel_All"), auswahl_.Sel_All_Caption(), QRect(48, 6996, 1920, 324));
-    auto* cancel = flaeche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(4632, 6996, 1200, 324));
+    sel_all_ = fläche_->Button(QStringLiteral("Sel_All"), auswahl_.Sel_All_Caption(), QRect(48, 6996, 1920, 324));
+    auto* cancel = fläche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(4632, 6996, 1200, 324));
     auto* auswahl_button =
-        flaeche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Speichern"), QRect(5928, 6924, 1320, 420));
+        fläche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Speichern"), QRect(5928, 6924, 1320, 420));
     auswahl_button->Let_SwitchCaption(QStringLiteral("Auswahl"));
     knöpfe_ = {sel_all_, cancel, auswahl_button};
     for (UVO_2013_Button_* k : knöpfe_) knöpfe_oben_.push_back(k->Extender()->Top());
@@ -139,10 +139,10 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
 void Spalten_Dialog::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    if (!flaeche_ || !list_control_) return;
-    flaeche_->setGeometry(rect());
+    if (!fläche_ || !list_control_) return;
+    fläche_->setGeometry(rect());
     const int gewinn = height() - hier::Entwurf_Höhe;
-    list_control_->setGeometry(flaeche_->Pixels(hier::Liste_Entwurf).adjusted(0, 0, 0, gewinn));
+    list_control_->setGeometry(fläche_->Pixels(hier::Liste_Entwurf).adjusted(0, 0, 0, gewinn));
     for (std::size_t i = 0; i < knöpfe_.size(); ++i)
         knöpfe_[i]->Extender()->Set_Top(knöpfe_oben_[i] + gewinn * hier::Twips);
 }
@@ -219,16 +219,16 @@ Goto_Form::Goto_Form(Dialog_Antwort& antwort, QWidget* owner, QPoint cursor) : Q
     // The one-pixel border in the suite's blue around the surface.
     setStyleSheet(QStringLiteral("Goto_Form { background: #6a8ccb; }"));
     setFixedSize(3132 / hier::Twips, 1332 / hier::Twips);
-    flaeche_ = new Dialog_Fläche(*this, QStringLiteral("Goto_Form"), Ole_RGB(241, 238, 222));
-    flaeche_->setGeometry(rect().adjusted(1, 1, -1, -1));
-    Col_Label = flaeche_->Label(QStringLiteral("'Spalte'"), QRect(60, 48, 3000, 276), true);
-    flaeche_->Line(QStringLiteral("Linie_Oben"), QRect(12, 324, 3108, 12));
-    flaeche_->Label(QStringLiteral("Gehe zu:"), QRect(60, 396, 780, 276));
-    Goto_Text = flaeche_->Text(QStringLiteral("Goto_Text"), QRect(840, 396, 2220, 276));
-    Auswahl = flaeche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Gehe zu"), QRect(1860, 816, 1200, 420));
+    fläche_ = new Dialog_Fläche(*this, QStringLiteral("Goto_Form"), Ole_RGB(241, 238, 222));
+    fläche_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    Col_Label = fläche_->Label(QStringLiteral("'Spalte'"), QRect(60, 48, 3000, 276), true);
+    fläche_->Line(QStringLiteral("Linie_Oben"), QRect(12, 324, 3108, 12));
+    fläche_->Label(QStringLiteral("Gehe zu:"), QRect(60, 396, 780, 276));
+    Goto_Text = fläche_->Text(QStringLiteral("Goto_Text"), QRect(840, 396, 2220, 276));
+    Auswahl = fläche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Gehe zu"), QRect(1860, 816, 1200, 420));
     Auswahl->Let_SwitchCaption(QStringLiteral("Auswahl"));
-    Cancel = flaeche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(600, 912, 1200, 324));
-    flaeche_->Line(QStringLiteral("Linie_Unten"), QRect(12, 744, 3108, 24));
+    Cancel = fläche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(600, 912, 1200, 324));
+    fläche_->Line(QStringLiteral("Linie_Unten"), QRect(12, 744, 3108, 24));
     connect(Auswahl, &Switch_Control::Click, this, [this] { Auswahl_Click(); });
     connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
     connect(Goto_Text, &Text_Control::ReturnPress, this, [this] { Auswahl_Click(); });

@@ -56,7 +56,7 @@ private:
 
     Spalten_Auswahl& auswahl_;
     Grid_Model& list_;
-    Dialog_Fläche* flaeche_ = nullptr;
+    Dialog_Fläche* fläche_ = nullptr;
     Grid_Control* list_control_ = nullptr;
     UVO_2013_Button_* sel_all_ = nullptr;
     std::vector<UVO_2013_Button_*> knöpfe_;
@@ -85,5 +85,5 @@ protected:
 
 private:
     Dialog_Antwort& antwort_;
-    Dialog_Fläche* flaeche_ = nullptr;
+    Dialog_Fläche* fläche_ = nullptr;
 };

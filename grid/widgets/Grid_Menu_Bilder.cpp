@@ -11,7 +11,7 @@ const QColor Rand(70, 90, 130);
 const QColor Blatt(255, 255, 255);
 const QColor Kopf(106, 140, 203);
 const QColor Zeile(160, 170, 190);
-const QColor Gruen(40, 140, 60);
+const QColor Grün(40, 140, 60);
 const QColor Rot(200, 40, 40);
 
 // A closed outline through the corners, filled.
@@ -70,7 +70,8 @@ void Tabelle_Zeichnen(QPainter& p, QRectF r)
     p.drawRect(r);
     p.fillRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 0.5, 2.5), Kopf);
     p.setPen(QPen(Zeile, 1));
-    for (double y = r.top() + 5; y < r.bottom(); y += 2.5) p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+    for (double y = r.top() + 5; y < r.bottom(); y += 2.5)
+        p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
     p.setPen(QPen(Rand, 1));
     const double w = r.width() / 3;
     p.drawLine(QPointF(r.left() + w, r.top()), QPointF(r.left() + w, r.bottom()));
@@ -80,7 +81,7 @@ void Tabelle_Zeichnen(QPainter& p, QRectF r)
 // A green arrow pointing down into the lower right corner: loading.
 void Laden_Pfeil(QPainter& p)
 {
-    Vieleck(p, {{10, 7}, {14, 7}, {14, 11}, {16, 11}, {12, 15.5}, {8, 11}, {10, 11}}, QColor(20, 90, 30), Gruen);
+    Vieleck(p, {{10, 7}, {14, 7}, {14, 11}, {16, 11}, {12, 15.5}, {8, 11}, {10, 11}}, QColor(20, 90, 30), Grün);
 }
 
 // A floppy disk in the lower right corner: saving.
@@ -138,7 +139,7 @@ QHash<QString, QImage> Grid_Menu_Bilder(int scale)
     // The column dialog: a table whose middle column is ticked on and off.
     neu("Spalten_ausblenden", [](QPainter& p) {
         hier::Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 13, 11));
-        p.setPen(QPen(hier::Gruen, 1.5));
+        p.setPen(QPen(hier::Grün, 1.5));
         p.drawLine(QPointF(8, 12.5), QPointF(10.5, 15));
         p.drawLine(QPointF(10.5, 15), QPointF(15.5, 9.5));
     });

@@ -308,13 +308,15 @@ void Coolbar_Widget::Gehen(int32_t nummer)
 void Coolbar_Widget::Rahmen_Zeigen()
 {
     QToolButton* ziel = hasFocus() && fokus_ > 0 ? Knopf_Der_Leiste(fokus_) : nullptr;
-    for (Coolbar_Widget* zeile : Zeilen(*this)) zeile->rahmen_->Ziel(ziel && ziel->parentWidget() == zeile ? ziel : nullptr);
+    for (Coolbar_Widget* zeile : Zeilen(*this))
+        zeile->rahmen_->Ziel(ziel && ziel->parentWidget() == zeile ? ziel : nullptr);
 }
 
 QVariant Coolbar_Widget::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     if (query == Qt::ImCursorRectangle && hasFocus() && fokus_ > 0)
-        if (QToolButton* k = Knopf_Der_Leiste(fokus_)) return QRect(mapFromGlobal(k->mapToGlobal(QPoint(0, 0))), k->size());
+        if (QToolButton* k = Knopf_Der_Leiste(fokus_))
+            return QRect(mapFromGlobal(k->mapToGlobal(QPoint(0, 0))), k->size());
     return QToolBar::inputMethodQuery(query);
 }
 
@@ -438,13 +440,14 @@ QString Grid_Menu_Style()
     QStringList families = Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}).families();
     for (QString& f : families) f = QLatin1Char('\'') + f + QLatin1Char('\'');
     return QStringLiteral(
-        "QMenu { background: rgb(236,233,216); color: rgb(0,0,0); border: 1px solid rgb(172,168,153);"
-        " font-family: %1; font-size: 9pt; }"
-        " QMenu::item { padding: 3px 20px 3px 22px; background: rgb(236,233,216); }"
-        " QMenu::item:selected { background: rgb(247,246,238); border: 1px solid rgb(172,168,153); color: rgb(0,0,0); }"
-        " QMenu::item:disabled { color: rgb(172,168,153); }"
-        " QMenu::icon { padding-left: 4px; }"
-        " QMenu::separator { height: 1px; background: rgb(172,168,153); margin: 3px 4px 3px 28px; }")
+               "QMenu { background: rgb(236,233,216); color: rgb(0,0,0); border: 1px solid rgb(172,168,153);"
+               " font-family: %1; font-size: 9pt; }"
+               " QMenu::item { padding: 3px 20px 3px 22px; background: rgb(236,233,216); }"
+               " QMenu::item:selected { background: rgb(247,246,238); border: 1px solid rgb(172,168,153); color: "
+               "rgb(0,0,0); }"
+               " QMenu::item:disabled { color: rgb(172,168,153); }"
+               " QMenu::icon { padding-left: 4px; }"
+               " QMenu::separator { height: 1px; background: rgb(172,168,153); margin: 3px 4px 3px 28px; }")
         .arg(families.join(QLatin1String(", ")));
 }
 
@@ -487,14 +490,14 @@ Suchen_Form::Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget*
     // The one-pixel border in the suite's blue around the surface.
     setStyleSheet(QStringLiteral("Suchen_Form { background: #6a8ccb; }"));
     setFixedSize(4356 / 15, 1020 / 15);
-    auto* flaeche = new Dialog_Fläche(*this, QStringLiteral("Suchen_Form"), Ole_RGB(241, 238, 222));
-    flaeche->setGeometry(rect().adjusted(1, 1, -1, -1));
-    flaeche->Label(QStringLiteral("Suchbegriff:"), QRect(84, 60, 1020, 276));
-    Suchbegriff_Text = flaeche->Text(QStringLiteral("Suchbegriff_Text"), QRect(1164, 60, 3120, 276));
+    auto* fläche = new Dialog_Fläche(*this, QStringLiteral("Suchen_Form"), Ole_RGB(241, 238, 222));
+    fläche->setGeometry(rect().adjusted(1, 1, -1, -1));
+    fläche->Label(QStringLiteral("Suchbegriff:"), QRect(84, 60, 1020, 276));
+    Suchbegriff_Text = fläche->Text(QStringLiteral("Suchbegriff_Text"), QRect(1164, 60, 3120, 276));
     Suchbegriff_Text->Let_Text(suchbegriff_);
-    OK = flaeche->Button(QStringLiteral("OK"), QStringLiteral("Suchen"), QRect(3084, 516, 1200, 420));
-    Cancel = flaeche->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(1800, 612, 1200, 324));
-    flaeche->Line(QStringLiteral("Linie"), QRect(12, 420, 4332, 24));
+    OK = fläche->Button(QStringLiteral("OK"), QStringLiteral("Suchen"), QRect(3084, 516, 1200, 420));
+    Cancel = fläche->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(1800, 612, 1200, 324));
+    fläche->Line(QStringLiteral("Linie"), QRect(12, 420, 4332, 24));
     // Return in the field only moves on to "Suchen"; a second Return confirms.
     connect(Suchbegriff_Text, &Text_Control::ReturnPress, this, [this] { OK->setFocus(); });
     connect(OK, &Switch_Control::Click, this, [this] { OK_Click(); });

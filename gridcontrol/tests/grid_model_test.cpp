@@ -353,15 +353,16 @@ TEST(Grid_Model, CaptionsAlignAsTheirColumnDefinitionSaysWhateverTheCells)
     };
     // 0 left, 1 right, 2 centred; both vertically centred.
     const Fall fälle[] = {
-        {0, 0, Qt::AlignLeft, Qt::AlignLeft},         // the line list's " Bezeichnung"
-        {1, 1, Qt::AlignRight, Qt::AlignRight},       // a right-aligned pick-list column
-        {1, 2, Qt::AlignRight, Qt::AlignHCenter},     // a quantity column
-        {2, 2, Qt::AlignHCenter, Qt::AlignHCenter},   // a check box column
+        {0, 0, Qt::AlignLeft, Qt::AlignLeft},        // the line list's " Bezeichnung"
+        {1, 1, Qt::AlignRight, Qt::AlignRight},      // a right-aligned pick-list column
+        {1, 2, Qt::AlignRight, Qt::AlignHCenter},    // a quantity column
+        {2, 2, Qt::AlignHCenter, Qt::AlignHCenter},  // a check box column
         {2, 0, Qt::AlignHCenter, Qt::AlignLeft},
     };
     Grid_Model m;
     for (const Fall& f : fälle) {
-        const int32_t c = m.Add_Column(QStringLiteral("S%1").arg(m.Column_Count() + 1), QStringLiteral(" Spalte"), 1500);
+        const int32_t c =
+            m.Add_Column(QStringLiteral("S%1").arg(m.Column_Count() + 1), QStringLiteral(" Spalte"), 1500);
         m.Column(c).Alignment = f.zellen;
         m.Column(c).Header_Alignment = f.kopf;
     }

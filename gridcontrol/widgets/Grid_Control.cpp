@@ -30,7 +30,7 @@ public:
     Grid_Table(Grid_Control& owner, QWidget* parent) : QTableView(parent), owner_(owner) {}
 
     // Closes the open editor of this view (the text written or not, as hint says).
-    void Editor_Schliessen(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) { closeEditor(editor, hint); }
+    void Editor_Schließen(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) { closeEditor(editor, hint); }
     // Opens the cell's editor as an edit key does; false where the host refuses.
     bool Bearbeiten(const QModelIndex& index, QEvent* taste) { return edit(index, EditKeyPressed, taste); }
 
@@ -166,9 +166,8 @@ public:
         // (eventFilter below) once createEditor has returned.
         // The editor's own menu, each entry chosen by a letter as in every menu of the suite.
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit](const QPoint& pos) {
-            Feldmenü_Zeigen(*edit, edit->mapToGlobal(pos));
-        });
+        QObject::connect(edit, &QWidget::customContextMenuRequested, edit,
+                         [edit](const QPoint& pos) { Feldmenü_Zeigen(*edit, edit->mapToGlobal(pos)); });
         owner_.editor_ = edit;
         (void)option;
         return edit;
@@ -327,8 +326,10 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (element == CE_HeaderLabel) QCommonStyle::drawControl(element, option, painter, widget);
-        else QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_HeaderLabel)
+            QCommonStyle::drawControl(element, option, painter, widget);
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
@@ -596,7 +597,7 @@ void Grid_Control::Cancel_Edit()
     // The view whose cell it edits: the table's or the frozen columns'.
     for (Grid_Table* t : {table_, frozen_})
         if (edit->parentWidget() == t->viewport()) {
-            t->Editor_Schliessen(edit, QAbstractItemDelegate::RevertModelCache);
+            t->Editor_Schließen(edit, QAbstractItemDelegate::RevertModelCache);
             return;
         }
 }
@@ -770,8 +771,8 @@ void Grid_Control::Sync_Columns()
         const int logical = order[p] - 1;
         const int from = fh->visualIndex(logical);
         if (from != static_cast<int>(p)) fh->moveSection(from, static_cast<int>(p));
-        frozen_->setColumnHidden(logical,
-                                 static_cast<int32_t>(p) >= model_.Frozen_Columns() || !model_.Column(order[p]).Visible);
+        frozen_->setColumnHidden(
+            logical, static_cast<int32_t>(p) >= model_.Frozen_Columns() || !model_.Column(order[p]).Visible);
     }
     syncing_ = false;
     Place_Frozen();

@@ -43,11 +43,11 @@ TEST(OZ_Maske, KeyFilterFollowsTheMaskRules)
         char ergebnis;  // 0: refused
     };
     const std::vector<Fall> fälle = {
-        {"", 0, 'p', 'P'},      {"", 0, '2', 0},        {"", 0, '1', '1'},       {"", 0, 'x', 0},
-        {"1122", 4, '2', '2'},  {"1122", 4, '3', '3'},  {"1122", 4, '4', 0},     {"1122", 4, 'P', 'P'},
-        {"1122PPPP", 8, 'P', 0}, {"11PP", 4, '1', 0},   {"11PPP", 1, '1', 0},    {"11PPP", 1, 'P', 0},
-        {"11PPP", 1, '2', 0},   {"1111", 0, '1', 0},    {"PP", 0, 'P', 'P'},     {"1P", 0, 'P', 0},
-        {"12PP", 3, 'P', 'P'},  {"12PP", 2, '3', '3'},  {"12PP", 2, 'P', 0},     {"1122", 2, '3', 0},
+        {"", 0, 'p', 'P'},       {"", 0, '2', 0},       {"", 0, '1', '1'},    {"", 0, 'x', 0},
+        {"1122", 4, '2', '2'},   {"1122", 4, '3', '3'}, {"1122", 4, '4', 0},  {"1122", 4, 'P', 'P'},
+        {"1122PPPP", 8, 'P', 0}, {"11PP", 4, '1', 0},   {"11PPP", 1, '1', 0}, {"11PPP", 1, 'P', 0},
+        {"11PPP", 1, '2', 0},    {"1111", 0, '1', 0},   {"PP", 0, 'P', 'P'},  {"1P", 0, 'P', 0},
+        {"12PP", 3, 'P', 'P'},   {"12PP", 2, '3', '3'}, {"12PP", 2, 'P', 0},  {"1122", 2, '3', 0},
         {"1", 1, '\b', '\b'},
     };
     for (const Fall& f : fälle) {
@@ -186,10 +186,9 @@ TEST(D83, HeaderButtonsTakeTheValueOrSayWhatIsMissing)
 TEST(D83, HeaderButtonsReadAGaeb90FileByItsColumns)
 {
     QTemporaryDir dir;
-    const QString neunzig =
-        Schreiben(dir, QStringLiteral("lv90.D83"),
-                  Satz("00", {{11, "83L"}, {29, "AUFTR-01"}, {63, "1122PPPPI90"}}) +
-                      Satz("01", {{3, "Kanalbau Ost"}, {43, "28.06.90"}}));
+    const QString neunzig = Schreiben(dir, QStringLiteral("lv90.D83"),
+                                      Satz("00", {{11, "83L"}, {29, "AUFTR-01"}, {63, "1122PPPPI90"}}) +
+                                          Satz("01", {{3, "Kanalbau Ost"}, {43, "28.06.90"}}));
     const QString fremd = Schreiben(dir, QStringLiteral("fremd.D83"), Satz("00", {{63, "1122PPPX0"}, {72, "90"}}));
 
     Seite1 s;
@@ -223,14 +222,14 @@ TEST(D83, HeaderButtonsReadAGaeb90FileByItsColumns)
 TEST(D83, HeaderButtonsReadByTheReadersRules)
 {
     QTemporaryDir dir;
-    const QString gross = Schreiben(dir, QStringLiteral("gross.D83"), Satz("00", {{29, "AUFTR-01"}}));
-    ASSERT_TRUE(QFile::resize(gross, D83_Max_Bytes + 1));
+    const QString groß = Schreiben(dir, QStringLiteral("gross.D83"), Satz("00", {{29, "AUFTR-01"}}));
+    ASSERT_TRUE(QFile::resize(groß, D83_Max_Bytes + 1));
     const QString bom = Schreiben(dir, QStringLiteral("bom.D83"), "\xEF\xBB\xBF" + Satz("00", {{29, "AUFTR-02"}}));
     const QString rohr = dir.filePath(QStringLiteral("rohr.D83"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
 
     Seite1 s;
-    s.ziel.projekt.Parameter.D83_Datei = gross;
+    s.ziel.projekt.Parameter.D83_Datei = groß;
     s->D83_Check();
     s.messages.Clear_Log();
     s->Kopf_get_Click(GF::DA11_Auftrag_get);
@@ -280,8 +279,8 @@ TEST(D83, OnlyAReferenceFileGoesToTheDesktopAndNeverAsAProgram)
     const QString anders = Schreiben(dir, QStringLiteral("boese.sh"), "#!/bin/sh\n");
     QDir(dir.path()).mkdir(QStringLiteral("ordner.D83"));
     Seite1 s;
-    for (const QString& pfad : {anders, dir.filePath(QStringLiteral("ordner.D83")), dir.filePath(QStringLiteral("fehlt.D83")),
-                                skript}) {
+    for (const QString& pfad :
+         {anders, dir.filePath(QStringLiteral("ordner.D83")), dir.filePath(QStringLiteral("fehlt.D83")), skript}) {
         s->Set_D83_Datei_Text(pfad);
         s->D83_Datei_Click();
     }

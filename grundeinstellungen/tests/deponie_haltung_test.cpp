@@ -114,7 +114,10 @@ TEST(Get_H_DP, TakesBackOnlyAChangeConfirmedWithSpeichern)
         Deponie_Haltung d;
         const bool r = Get_H_DP(s.ziel, s.ziel.dokument, 1, d, [&](Deponie_Haltung& m) {
             if (f.neuer_anteil) m.Prozent_Verlassen(GF::DP_HV_Prozent, QString::fromUtf8(f.neuer_anteil));
-            if (f.speichern) m.OK_Click(); else m.Cancel_Click();
+            if (f.speichern)
+                m.OK_Click();
+            else
+                m.Cancel_Click();
         });
         EXPECT_EQ(r, f.geändert);
         EXPECT_FLOAT_EQ(H(s).DP_HV_Prozent, f.geändert ? 40.0f : 80.0f);

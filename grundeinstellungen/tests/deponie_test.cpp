@@ -8,7 +8,8 @@ namespace deponie_test {
 
 namespace {
 
-const std::vector<GF> Zonen = {GF::DP_SA, GF::DP_HV, GF::DP_LZ, GF::DP_BV, GF::DP_S_SA, GF::DP_S_AS, GF::DP_S_FS, GF::DP_S_SS};
+const std::vector<GF> Zonen = {GF::DP_SA,   GF::DP_HV,   GF::DP_LZ,   GF::DP_BV,
+                               GF::DP_S_SA, GF::DP_S_AS, GF::DP_S_FS, GF::DP_S_SS};
 const std::vector<GF> Anteile = {GF::DP_SA_Prozent,   GF::DP_HV_Prozent,   GF::DP_LZ_Prozent,   GF::DP_BV_Prozent,
                                  GF::DP_S_SA_Prozent, GF::DP_S_AS_Prozent, GF::DP_S_FS_Prozent, GF::DP_S_SS_Prozent};
 

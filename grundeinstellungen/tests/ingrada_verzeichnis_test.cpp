@@ -99,8 +99,10 @@ TEST(INGRADA_Verzeichnis, StartFolderIsTheFirstRecentOneThatExists)
             QString w = QString::fromUtf8(f.werte[n]);
             if (w.isEmpty()) continue;
             const bool da = w.startsWith('+');
-            if (da) w = u.Ordner(w.mid(1));
-            else w = u.dir.filePath(w);
+            if (da)
+                w = u.Ordner(w.mid(1));
+            else
+                w = u.dir.filePath(w);
             u.Recent(int(n), w);
             if (erwartet.isEmpty() && *f.start && w.endsWith(QString::fromUtf8(f.start))) erwartet = w;
         }

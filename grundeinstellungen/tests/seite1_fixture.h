@@ -45,8 +45,7 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
     void Neu_Berechnen(bool s, bool g) override
     {
         ++berechnungen;
-        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
-                        ")");
+        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") + ")");
     }
     void Felder_Übernehmen() override { calls.push_back("Felder_Übernehmen"); }
     void Felder_Übernehmen_Und_Vergessen() override

@@ -73,9 +73,8 @@ TEST(Strangliste, DeleteAsksAndMovesTheFollowingLinesUp)
         s.messages.Queue_Answer(QString::fromUtf8(f.antwort));
         s->Strang_löschen_Click();
         ASSERT_EQ(s.messages.Log().size(), 1u);
-        EXPECT_EQ(s.messages.Log()[0].prompt,
-                  QStringLiteral("Möchten Sie wirklich den Strang 'Strang_") + QString::number(f.zeile) +
-                      QStringLiteral("' löschen?"));
+        EXPECT_EQ(s.messages.Log()[0].prompt, QStringLiteral("Möchten Sie wirklich den Strang 'Strang_") +
+                                                  QString::number(f.zeile) + QStringLiteral("' löschen?"));
         EXPECT_EQ(s.messages.Log()[0].title, QStringLiteral("Löschen"));
         EXPECT_EQ(s.Namen(), f.namen);
         EXPECT_EQ(s.ziel.projekt.Current_Strang, f.aktuell);
@@ -142,7 +141,8 @@ TEST(Strangliste, MovingUpAndDownSwapsTheLinesAndKeepsTheMovedOneCurrent)
     Seite1 s;
     s->Mouse_Down(1, 0, 2, 2);
     s->Up_Button_Click();
-    EXPECT_EQ(s.Namen(), (QStringList{QStringLiteral("Strang_2"), QStringLiteral("Strang_1"), QStringLiteral("Strang_3")}));
+    EXPECT_EQ(s.Namen(),
+              (QStringList{QStringLiteral("Strang_2"), QStringLiteral("Strang_1"), QStringLiteral("Strang_3")}));
     EXPECT_EQ(s.ziel.projekt.Current_Strang, 1);
     EXPECT_EQ(s->Strang_List().Current_Row(), 1);
     EXPECT_FALSE(Frei(s, GF::Up_Button));
@@ -155,7 +155,8 @@ TEST(Strangliste, MovingUpAndDownSwapsTheLinesAndKeepsTheMovedOneCurrent)
     EXPECT_EQ(s.Namen()[2], QStringLiteral("Strang_3"));
     s->Mouse_Down(1, 0, 2, 2);
     s->Down_Button_Click();
-    EXPECT_EQ(s.Namen(), (QStringList{QStringLiteral("Strang_2"), QStringLiteral("Strang_3"), QStringLiteral("Strang_1")}));
+    EXPECT_EQ(s.Namen(),
+              (QStringList{QStringLiteral("Strang_2"), QStringLiteral("Strang_3"), QStringLiteral("Strang_1")}));
     EXPECT_EQ(s.ziel.projekt.Current_Strang, 3);
     EXPECT_EQ(s.ziel.berechnungen, 0);
 }

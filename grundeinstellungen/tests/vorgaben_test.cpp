@@ -92,11 +92,11 @@ TEST(Vorgaben, FreshLineStepTakesTheDefaultOnlyWhenItChangesSomething)
 {
     struct Fall {
         const char* name;
-        int haltungen;         // sections of the current line
-        bool umbenannt;        // start manhole renamed
+        int haltungen;   // sections of the current line
+        bool umbenannt;  // start manhole renamed
         GF feld;
         const char* text;
-        bool geschrieben;      // the line took the value
+        bool geschrieben;  // the line took the value
         int berechnungen;
         bool geändert;
     };
@@ -191,8 +191,8 @@ TEST(Vorgaben, EnterMovesOnAndTheTwoExceptionsJump)
     s->Return_Press(GF::S_Frost_Text);
     s->Return_Press(GF::DA11_OZ_Maske);
     s->Return_Press(GF::DP_S_FS_Prozent);
-    EXPECT_EQ(s.fenster.fokus, (std::vector<std::string>{"S_WD_Text", "Vorgabe_SA_Text", "Vorgabe_SA_Text",
-                                                          "DP_SA_Prozent"}));
+    EXPECT_EQ(s.fenster.fokus,
+              (std::vector<std::string>{"S_WD_Text", "Vorgabe_SA_Text", "Vorgabe_SA_Text", "DP_SA_Prozent"}));
     EXPECT_EQ(s.fenster.next_focus, 1);
 }
 

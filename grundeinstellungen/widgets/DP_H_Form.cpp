@@ -32,12 +32,12 @@ DP_H_Form::DP_H_Form(Deponie_Haltung& modell, Control_Environment env, Fenster_D
       owner_(owner),
       schatten_(*this, owner)
 {
-    Rahmenlosen_Dialog_Einrichten(*this, dienste_,
-                                  {QStringLiteral("Bodendeponie Haltung"), QStringLiteral("DP_H_Form"), Breite_Twips, Höhe_Twips},
-                                  [this] {
-                                      Aufbauen();
-                                      Verbinden();
-                                  });
+    Rahmenlosen_Dialog_Einrichten(
+        *this, dienste_,
+        {QStringLiteral("Bodendeponie Haltung"), QStringLiteral("DP_H_Form"), Breite_Twips, Höhe_Twips}, [this] {
+            Aufbauen();
+            Verbinden();
+        });
     XP_Border_Form(this);
     modell_.Fenster_Setzen(this);
     Anzeigen();
@@ -73,13 +73,15 @@ void DP_H_Form::Aufbauen()
     };
     int linien = 1;
     auto linie = [&](const QString& text, int y) {
-        Gruppen_Linie(*this, platz(QStringLiteral("DP_Linie_") + QString::number(linien++), rand, y, breite - 2 * rand, 20, -1),
-                      text);
+        Gruppen_Linie(
+            *this, platz(QStringLiteral("DP_Linie_") + QString::number(linien++), rand, y, breite - 2 * rand, 20, -1),
+            text);
     };
     auto schalter = [&](GF f, int x, int y, int b) {
-        auto* c = static_cast<UVO_2013_Check_*>(
-            Add_Control(std::make_unique<UVO_2013_Check_>(switch_module_), platz(GF_Name(f), x, y, b, 19, tab[static_cast<std::size_t>(f)]))
-                ->Object());
+        auto* c =
+            static_cast<UVO_2013_Check_*>(Add_Control(std::make_unique<UVO_2013_Check_>(switch_module_),
+                                                      platz(GF_Name(f), x, y, b, 19, tab[static_cast<std::size_t>(f)]))
+                                              ->Object());
         c->Let_Caption(QString::fromUtf8(Entwurf(f).caption));
         c->Extender()->Set_ToolTipText(Deponie_Haltung::Tooltip(f));
         controls_.insert(f, c);
@@ -125,13 +127,14 @@ void DP_H_Form::Aufbauen()
     // The separator line and the two buttons at the foot.
     const int fuß = std::max(y + 8, height() - 30);
     Gruppen_Linie(*this, platz(QStringLiteral("DP_Linie_Fuss"), rand, fuß - 10, breite - 2 * rand, 8, -1), QString());
-    OK = static_cast<UVO_2013_Button_*>(
-        Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_), platz(QStringLiteral("OK"), breite - rand - 110, fuß, 110, 25, 9))
-            ->Object());
+    OK = static_cast<UVO_2013_Button_*>(Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_),
+                                                    platz(QStringLiteral("OK"), breite - rand - 110, fuß, 110, 25, 9))
+                                            ->Object());
     OK->Let_ButtonStyle(ButtonStyle_Enum::Button);
     OK->Let_Caption(QStringLiteral("Speichern"));
     Cancel = static_cast<UVO_2013_Button_*>(
-        Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_), platz(QStringLiteral("Cancel"), breite - rand - 110 - 88, fuß + 1, 82, 23, 10))
+        Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_),
+                    platz(QStringLiteral("Cancel"), breite - rand - 110 - 88, fuß + 1, 82, 23, 10))
             ->Object());
     Cancel->Let_ButtonStyle(ButtonStyle_Enum::Button);
     Cancel->Let_Caption(QStringLiteral("Abbruch"));
@@ -182,7 +185,8 @@ GF DP_H_Form::Feld_Von(QWidget* w) const
 void DP_H_Form::Texte_Lesen()
 {
     for (GF f : Deponie_Haltung::Steuerelemente())
-        if (Entwurf(f).art == GF_Art::Text) modell_.Prozent_Verlassen(f, static_cast<UVO_2013_Text_*>(Control(f))->Text());
+        if (Entwurf(f).art == GF_Art::Text)
+            modell_.Prozent_Verlassen(f, static_cast<UVO_2013_Text_*>(Control(f))->Text());
 }
 
 void DP_H_Form::Anzeigen()
@@ -211,7 +215,8 @@ void DP_H_Form::Platzieren(int32_t x, int32_t y)
     QPoint p = außen.topLeft();
     if (x > 0) p.setX(s.To_Pixels_X(x));
     if (y > 0) p.setY(s.To_Pixels_Y(y));
-    if (QScreen* schirm = QGuiApplication::screenAt(p) ? QGuiApplication::screenAt(p) : QGuiApplication::primaryScreen()) {
+    if (QScreen* schirm =
+            QGuiApplication::screenAt(p) ? QGuiApplication::screenAt(p) : QGuiApplication::primaryScreen()) {
         const QRect a = schirm->availableGeometry();
         p.setX(std::clamp(p.x(), a.left(), std::max(a.left(), a.right() + 1 - außen.width())));
         p.setY(std::clamp(p.y(), a.top(), std::max(a.top(), a.bottom() + 1 - außen.height())));

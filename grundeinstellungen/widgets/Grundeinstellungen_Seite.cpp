@@ -153,7 +153,10 @@ protected:
         m_.Fokus_Austritt(a, Control_Text(a));
         Anzeigen();
     }
-    void Feld_Betreten(int feld) override { m_.Fokus_Eintritt(static_cast<GF>(feld), Control_Text(static_cast<GF>(feld))); }
+    void Feld_Betreten(int feld) override
+    {
+        m_.Fokus_Eintritt(static_cast<GF>(feld), Control_Text(static_cast<GF>(feld)));
+    }
     void Enter(int feld, bool liste) override
     {
         m_.Return_Press(static_cast<GF>(feld));
@@ -167,7 +170,8 @@ protected:
         const GF f = feld == Kein_Feld ? GF::Anzahl : static_cast<GF>(feld);
         if (f != GF::Up_Button && f != GF::Down_Button && f != GF::Strang_löschen)
             return Seiten_Formular::Fokus_Abgeben(feld);
-        Ole_Control* pfeil = f == GF::Strang_löschen ? nullptr : Control(f == GF::Up_Button ? GF::Down_Button : GF::Up_Button);
+        Ole_Control* pfeil =
+            f == GF::Strang_löschen ? nullptr : Control(f == GF::Up_Button ? GF::Down_Button : GF::Up_Button);
         if (pfeil && pfeil->isEnabled() && pfeil->isVisibleTo(this))
             pfeil->Extender()->SetFocus();
         else
@@ -486,15 +490,15 @@ private:
                 Anzeigen();
             });
         }
-        connect(static_cast<UVO_2013_Text_*>(Control(GF::D83_Datei)), &Text_Control::Click, this, [this] {
-            m_.D83_Datei_Click();
-        });
-        connect(grid_, &Grid_Control::Mouse_Down, this, [this](int32_t button, int32_t shift, int32_t row, int32_t col) {
-            // Pointing at the list gives it the keys (Insert, Delete).
-            if (!grid_->Table()->hasFocus()) grid_->Table()->setFocus(Qt::MouseFocusReason);
-            m_.Mouse_Down(button, shift, row, col);
-            Anzeigen();
-        });
+        connect(static_cast<UVO_2013_Text_*>(Control(GF::D83_Datei)), &Text_Control::Click, this,
+                [this] { m_.D83_Datei_Click(); });
+        connect(grid_, &Grid_Control::Mouse_Down, this,
+                [this](int32_t button, int32_t shift, int32_t row, int32_t col) {
+                    // Pointing at the list gives it the keys (Insert, Delete).
+                    if (!grid_->Table()->hasFocus()) grid_->Table()->setFocus(Qt::MouseFocusReason);
+                    m_.Mouse_Down(button, shift, row, col);
+                    Anzeigen();
+                });
         connect(&m_.Strang_List(), &Grid_Model::Current_Row_Changed, this, [this] { Anzeigen(); });
     }
 
@@ -550,8 +554,8 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext
     // The page's fields commit through the window's protocol into this page.
     for (int k = 0; k < GF_Anzahl; ++k)
         protokoll_.Ziel_Setzen(GF_Name(static_cast<GF>(k)), static_cast<Grundeinstellungen_Ziel&>(*this));
-    modell_ = std::make_unique<Grundeinstellungen>(static_cast<Grundeinstellungen_Ziel&>(*this), protokoll_,
-                                                   k_.Messages);
+    modell_ =
+        std::make_unique<Grundeinstellungen>(static_cast<Grundeinstellungen_Ziel&>(*this), protokoll_, k_.Messages);
     modell_->Fenster_Setzen(this);
     k_.Grids.Grid_Register(modell_->Strang_List());
     if (Grid_Settings* s = k_.Grids.Settings(modell_->Strang_List())) s->Stretch_Column = QStringLiteral("Bezeichnung");
@@ -561,8 +565,8 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext
     dialoge_ = std::make_unique<Qt_Datei_Dialog_Anzeige>(k_.Fenster);
     import_dlg_ = std::make_unique<Datei_Dialog>();
     ingrada_seite_ = std::make_unique<INGRADA_Seite>(*this);
-    ingrada_ = std::make_unique<INGRADA_Verzeichnis>(k_.Dokument, registry_, *dialoge_, *ingrada_seite_,
-                                                     k_.Env.Path_Program);
+    ingrada_ =
+        std::make_unique<INGRADA_Verzeichnis>(k_.Dokument, registry_, *dialoge_, *ingrada_seite_, k_.Env.Path_Program);
     // "importieren" and Insert: the line import over the window's project.
     Import_Setzen([this] { Linien_Importieren(); });
     QObject::connect(&k_.Dokument, &Projekt_Dokument::View_Changed, widget_, [this] { Ansicht_Folgen(); });
@@ -752,10 +756,7 @@ void Grundeinstellungen_Seite::Ändern(std::unique_ptr<Projekt_Änderung> änder
 
 // The document keeps the view state from each change on: every save, and
 // whatever else reads it, finds the texts as the page shows them.
-void Grundeinstellungen_Seite::Ansicht_INGRADA_Dir_Text(const QString& text)
-{
-    k_.Dokument.set_INGRADA_Dir_Text(text);
-}
+void Grundeinstellungen_Seite::Ansicht_INGRADA_Dir_Text(const QString& text) { k_.Dokument.set_INGRADA_Dir_Text(text); }
 
 void Grundeinstellungen_Seite::Ansicht_D83_Datei_Text(const QString& text) { k_.Dokument.set_D83_Datei_Text(text); }
 

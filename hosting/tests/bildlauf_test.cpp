@@ -31,13 +31,16 @@ TEST(Bildlauf, TheCaptionIsTheFirstLabelLeftAlongItsRowElseTheOneAboveIt)
         QRect caption;
     } fälle[] = {
         {"the label before the field", feld, {{label, true}}, label},
-        {"the nearer of two labels", feld, {{QRect(10, 30, 100, 18), true}, {QRect(120, 30, 60, 18), true}},
+        {"the nearer of two labels",
+         feld,
+         {{QRect(10, 30, 100, 18), true}, {QRect(120, 30, 60, 18), true}},
          QRect(120, 30, 60, 18)},
         // 10 pixels from the switch, which stands right after its label.
         {"over a switch to the row's label", knopf, {{schalter_label, true}, {schalter, false}}, schalter_label},
         // The next column's field ends 188 pixels before it; the label over it
         // ends where it begins.
-        {"a button far from the row's widgets", QRect(512, 72, 32, 22),
+        {"a button far from the row's widgets",
+         QRect(512, 72, 32, 22),
          {{QRect(186, 72, 138, 20), false}, {QRect(10, 74, 176, 18), true}, {QRect(336, 52, 176, 18), true}},
          QRect()},
         {"the label over the field", feld_unten, {{über, true}}, über},

@@ -123,8 +123,8 @@ TEST(Member_Table, AnOrderListPlacesTheOwnPropertiesAmongTheBodys)
     EXPECT_EQ(t.Member(QStringLiteral("Letzte"))->Dispid, 0x68030000);
     EXPECT_TRUE(t.Member(QStringLiteral("Letzte"))->Read_Only);
     // A name the class lacks is passed over; one the order leaves out comes last.
-    const Member_Table u = Member_Table::Of_Class(Geordnete_::staticMetaObject, {},
-                                                  Member_Table::Property_Order("Breite Fehlt Erste"));
+    const Member_Table u =
+        Member_Table::Of_Class(Geordnete_::staticMetaObject, {}, Member_Table::Property_Order("Breite Fehlt Erste"));
     ASSERT_EQ(u.Members().size(), 3u);
     EXPECT_EQ(u.Member(QStringLiteral("Breite"))->Dispid, 0x68030002);
     EXPECT_EQ(u.Member(QStringLiteral("Erste"))->Dispid, 0x68030001);

@@ -58,7 +58,9 @@ Control_Site* Platzieren(Ole_Form& form, Art art, const QString& name, int16_t t
 // it, joined by blanks.
 std::string Gang(QWidget& fenster, int schritte, bool rückwärts = false)
 {
-    const auto jetzt = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    const auto jetzt = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
     QStringList gang{jetzt()};
     for (int i = 0; i < schritte; ++i) {
         QWidget* f = QApplication::focusWidget();
@@ -102,8 +104,8 @@ TEST(Tab_Kette, TheKeysWalkTheControlsByTheirTabIndexAsAWindowAndInsideAnother)
     schlicht->setObjectName(QStringLiteral("Schlicht"));
     QWidget::setTabOrder(feld->Object(), schlicht);
     Platzieren(form, Art::Feld, QStringLiteral("Letzt"), 6);
-    const QStringList weg = {QStringLiteral("Erst"),      QStringLiteral("Text.Feld"), QStringLiteral("Schlicht"),
-                             QStringLiteral("Knöpfe"),    QStringLiteral("Knöpfe.1"),  QStringLiteral("Knöpfe.2"),
+    const QStringList weg = {QStringLiteral("Erst"),       QStringLiteral("Text.Feld"), QStringLiteral("Schlicht"),
+                             QStringLiteral("Knöpfe"),     QStringLiteral("Knöpfe.1"),  QStringLiteral("Knöpfe.2"),
                              QStringLiteral("Letzt.Feld"), QStringLiteral("Erst")};
     {
         SCOPED_TRACE("the form as its own window");

@@ -45,7 +45,8 @@ TEST(Ole_Color, TheDesktopsPaletteFillsTheTableAndATableGivesItsPaletteBack)
     const System_Colors farben = System_Colors::Aus_Palette(dunkel);
     EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Face), farben), QColor(53, 53, 53));
     EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Text), farben), QColor(238, 238, 236));
-    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Gray_Text), farben), QColor(10 + QPalette::WindowText, 20 + QPalette::Disabled, 30));
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Gray_Text), farben),
+              QColor(10 + QPalette::WindowText, 20 + QPalette::Disabled, 30));
     // A window caption has no role: the classic scheme's.
     EXPECT_EQ(farben.Table[Sys_Color::Active_Caption], System_Colors::Standard().Table[Sys_Color::Active_Caption]);
     // Read back, the palette holds the table's colours in every group; disabled text is the grey text.
@@ -53,7 +54,8 @@ TEST(Ole_Color, TheDesktopsPaletteFillsTheTableAndATableGivesItsPaletteBack)
     for (const Palette_Rolle& r : Palette_Rollen)
         EXPECT_EQ(System_Colors::Aus_Palette(zurück).Table[size_t(r.Index)], farben.Table[size_t(r.Index)]) << r.Index;
     EXPECT_EQ(zurück.color(QPalette::Inactive, QPalette::ButtonText), QColor(238, 238, 236));
-    EXPECT_EQ(zurück.color(QPalette::Disabled, QPalette::Text), QColor(10 + QPalette::WindowText, 20 + QPalette::Disabled, 30));
+    EXPECT_EQ(zurück.color(QPalette::Disabled, QPalette::Text),
+              QColor(10 + QPalette::WindowText, 20 + QPalette::Disabled, 30));
 }
 
 TEST(Ole_Color, ColoursOnAPlainBackgroundAreTheClassicOnes)

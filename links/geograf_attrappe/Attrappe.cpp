@@ -72,7 +72,6 @@ void Log(const std::string& zeile)
     }
 }
 
-
 std::string Mark(int32_t o) { return Z().objekte.count(o) ? "" : " UNBEKANNT"; }
 
 std::string Text(const char* t) { return t ? t : "(null)"; }
@@ -120,7 +119,8 @@ void oli_value2(int32_t object, const char* name, char* buffer, int32_t size)
     const auto it = hier::Z().skript.find(n);
     if (it == hier::Z().skript.end() || size <= 0) return;
     if (hier::Wert("voll", "") == n) {
-        for (int32_t i = 0; i < size; ++i) buffer[i] = it->second.empty() ? 'X' : it->second[size_t(i) % it->second.size()];
+        for (int32_t i = 0; i < size; ++i)
+            buffer[i] = it->second.empty() ? 'X' : it->second[size_t(i) % it->second.size()];
         return;
     }
     const size_t k = std::min(it->second.size(), size_t(size - 1));
@@ -145,4 +145,3 @@ int32_t oli_test_verbindung()
     hier::Log("oli_test_verbindung() = " + std::to_string(r));
     return r;
 }
-

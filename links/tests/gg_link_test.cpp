@@ -41,9 +41,9 @@ public:
     void Set_Fenster_Zustand(Zustand z) override
     {
         zustand = z;
-        calls << (z == Zustand::Minimiert ? QStringLiteral("minimiert")
-                                          : z == Zustand::Maximiert ? QStringLiteral("maximiert")
-                                                                    : QStringLiteral("normal"));
+        calls << (z == Zustand::Minimiert   ? QStringLiteral("minimiert")
+                  : z == Zustand::Maximiert ? QStringLiteral("maximiert")
+                                            : QStringLiteral("normal"));
     }
     int32_t Handle() const override { return 4711; }
     void Nach_Vorne() override { calls << QStringLiteral("vorne"); }
@@ -85,8 +85,8 @@ struct GG_Test : ::testing::Test {
     }
     void Pfad(const QString& p)
     {
-        ASSERT_TRUE(Reg_Write(registry, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"),
-                              QStringLiteral("Path"), p));
+        ASSERT_TRUE(Reg_Write(registry, Reg_Hive::HKEY_LOCAL_MACHINE,
+                              QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"), QStringLiteral("Path"), p));
     }
     void Skript(const QByteArray& text)
     {
@@ -120,12 +120,12 @@ QStringList Schacht_Anfrage(const QStringList& filter = {})
                   "oli_append_attr(1,USERINFO,einen Schacht)", "oli_append_attr(1,RECNUMMER,)"};
     l << filter;
     l << QStringList{"oli_append_attr(1,PUNKTNUMMER,)", "oli_append_attr(1,ART,)", "oli_append_attr(1,EBENE,)",
-                     "oli_set_clienthwnd(1)", "oli_set_foreground()", "oli_send(1)"};
+                     "oli_set_clienthwnd(1)",           "oli_set_foreground()",    "oli_send(1)"};
     return l;
 }
 
-const QStringList Werte_Schacht{"oli_value2(1,RECNUMMER,100)", "oli_value2(1,PUNKTNUMMER,100)",
-                                "oli_value2(1,ART,100)", "oli_value2(1,EBENE,100)"};
+const QStringList Werte_Schacht{"oli_value2(1,RECNUMMER,100)", "oli_value2(1,PUNKTNUMMER,100)", "oli_value2(1,ART,100)",
+                                "oli_value2(1,EBENE,100)"};
 const QStringList Ende{"oli_free_object(1)", "oli_client_end()", "oli_test_verbindung() = 1", "oli_client_end()"};
 
 }  // namespace
@@ -194,15 +194,15 @@ TEST_F(GG_Test, FiltersFromUvoIniWhenNotBlank)
     EXPECT_EQ(a, QStringLiteral("A1"));
     EXPECT_EQ(e, QStringLiteral("E1"));
     const QStringList log = Log();
-    EXPECT_EQ(log.mid(2, 9), QStringList({"oli_append_attr(1,SELECT,GEOLIN)", "oli_append_attr(1,USERINFO,eine Haltung)",
-                                          "oli_append_attr(1,RECNUMMER,)", "oli_append_attr(1,EFILTER,Art=K)",
-                                          "oli_append_attr(1,PNRA,)", "oli_append_attr(1,PNRE,)",
-                                          "oli_append_attr(1,ART,)", "oli_append_attr(1,EBENE,)",
-                                          "oli_set_clienthwnd(1)"}));
+    EXPECT_EQ(log.mid(2, 9),
+              QStringList({"oli_append_attr(1,SELECT,GEOLIN)", "oli_append_attr(1,USERINFO,eine Haltung)",
+                           "oli_append_attr(1,RECNUMMER,)", "oli_append_attr(1,EFILTER,Art=K)",
+                           "oli_append_attr(1,PNRA,)", "oli_append_attr(1,PNRE,)", "oli_append_attr(1,ART,)",
+                           "oli_append_attr(1,EBENE,)", "oli_set_clienthwnd(1)"}));
     // Read in the order RECNUMMER, PNRA, PNRE, ART, EBENE.
-    EXPECT_EQ(log.mid(13, 5), QStringList({"oli_value2(1,RECNUMMER,100)", "oli_value2(1,PNRA,100)",
-                                           "oli_value2(1,PNRE,100)", "oli_value2(1,ART,100)",
-                                           "oli_value2(1,EBENE,100)"}));
+    EXPECT_EQ(log.mid(13, 5),
+              QStringList({"oli_value2(1,RECNUMMER,100)", "oli_value2(1,PNRA,100)", "oli_value2(1,PNRE,100)",
+                           "oli_value2(1,ART,100)", "oli_value2(1,EBENE,100)"}));
 }
 
 TEST_F(GG_Test, NoAnswerReadsNothingAndFreesTheObject)
@@ -232,7 +232,8 @@ TEST_F(GG_Test, RefusedConnectionIsToldAndTheWindowKeepsItsState)
     EXPECT_FALSE(GG_Select_Schacht(u, pnr, rec, art, ebene));
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("GGOli-Initialisierungsfehler"));
-    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Eine Verbindung zu dem Auftrag 'KANAL' konnte nicht hergestellt werden!"));
+    EXPECT_EQ(messages.Log()[0].prompt,
+              QStringLiteral("Eine Verbindung zu dem Auftrag 'KANAL' konnte nicht hergestellt werden!"));
     EXPECT_EQ(Log(), QStringList({"oli_client_start(KANAL)", "oli_client_end()", "oli_test_verbindung() = 1",
                                   "oli_client_end()"}));
     EXPECT_EQ(haupt.calls, QStringList({"vorne"}));
@@ -298,7 +299,8 @@ TEST_F(GG_Test, LibraryNotLoadedCallsNothing)
         EXPECT_FALSE(GG_Select_Schacht(u, pnr, rec, art, ebene));
         ASSERT_EQ(messages.Log().size(), 1u);
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("GGOli-Initialisierungsfehler"));
-        EXPECT_TRUE(messages.Log()[0].prompt.contains(QString::fromUtf8(f.im_text))) << messages.Log()[0].prompt.toStdString();
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(QString::fromUtf8(f.im_text)))
+            << messages.Log()[0].prompt.toStdString();
         EXPECT_TRUE(Log().isEmpty());
         EXPECT_EQ(haupt.calls, QStringList({"vorne"}));
     }

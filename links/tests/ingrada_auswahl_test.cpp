@@ -27,8 +27,10 @@ struct Tabellen_Bau {
         INGRADA_Haltung h;
         h.ksch_o_Index = o;
         h.ksch_u_Index = u;
-        if (o) h.ksch_o_Ident = t.KSch.Array[size_t(o)].Ident, h.ksch_o_Bezeichnung = t.KSch.Array[size_t(o)].Bezeichnung;
-        if (u) h.ksch_u_Ident = t.KSch.Array[size_t(u)].Ident, h.ksch_u_Bezeichnung = t.KSch.Array[size_t(u)].Bezeichnung;
+        if (o)
+            h.ksch_o_Ident = t.KSch.Array[size_t(o)].Ident, h.ksch_o_Bezeichnung = t.KSch.Array[size_t(o)].Bezeichnung;
+        if (u)
+            h.ksch_u_Ident = t.KSch.Array[size_t(u)].Ident, h.ksch_u_Bezeichnung = t.KSch.Array[size_t(u)].Bezeichnung;
         h.Lagebez = QString::fromUtf8(lage);
         t.KHal.Array.push_back(h);
         return ++t.KHal.Anzahl;
@@ -79,7 +81,12 @@ TEST(INGRADA_Auswahl, ManholeSearchFallsBackStepByStep)
         // S3 is the lower manhole of two sections: its upper neighbours, S2 once
         {"neighbour below", INGRADA_Pick_A, {"", "S3", ""}, P({3, 5}), "", end},
         {"own name unknown", INGRADA_Pick_A, {"Q", "S2", ""}, P({1, 4, 2}), "", anf},
-        {"location", INGRADA_Pick_A, {"", "", "haupt"}, P({3, 1}), "", "Suche Schächte über die Lagebezeichnung. Bitte warten ..."},
+        {"location",
+         INGRADA_Pick_A,
+         {"", "", "haupt"},
+         P({3, 1}),
+         "",
+         "Suche Schächte über die Lagebezeichnung. Bitte warten ..."},
         {"everything", INGRADA_Pick_A, {"", "", ""}, P({1, 2, 3, 4, 5}), "", "Lade alle Schächte. Bitte warten ..."},
     };
     for (const Fall& f : fälle) {

@@ -550,8 +550,8 @@ TEST(DB_Modul, OpenWithoutPathAndTableSaysNothing)
     EXPECT_FALSE(DB_Close_Connection(c));
 
     // No folder holds the table's file.
-    EXPECT_FALSE(DB_Open(DB_Ordner{QStringLiteral("/nirgends"), QString()}, messages, "SP_SUBPROJECT", c, r, path, "KSch", true, false, true, true, true,
-                         count, suffix));
+    EXPECT_FALSE(DB_Open(DB_Ordner{QStringLiteral("/nirgends"), QString()}, messages, "SP_SUBPROJECT", c, r, path,
+                         "KSch", true, false, true, true, true, count, suffix));
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].prompt, "Das Datenverzeichnis der gewählten Tabel 'KSch' kann nicht bestimmt werden!");
     EXPECT_EQ(messages.Log()[0].title, "INGRADA-Datenbank");

@@ -33,8 +33,7 @@ public:
     void set_Save(bool g) override { calls.push_back(g ? "set_Save(True)" : "set_Save(False)"); }
     void Neu_Berechnen(bool s, bool g) override
     {
-        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
-                        ")");
+        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") + ")");
     }
     void Felder_Übernehmen() override { calls.push_back("Felder_Übernehmen"); }
     std::vector<std::string> calls;
@@ -231,8 +230,9 @@ TEST_F(Übernahme, MaterialMappingAndTheTwoMessages)
             EXPECT_EQ(T(F::DN_Text), QStringLiteral("300"));  // kept
         }
         if (f.profil == 333) {
-            EXPECT_EQ(messages.Log().back().prompt,
-                      QStringLiteral(" Die Nennweite '333'\r\n kann für das Material 'STZ'\r\n nicht gefunden werden!"));
+            EXPECT_EQ(
+                messages.Log().back().prompt,
+                QStringLiteral(" Die Nennweite '333'\r\n kann für das Material 'STZ'\r\n nicht gefunden werden!"));
         }
     }
 }

@@ -35,8 +35,7 @@ std::vector<GG_Fenster_Info> GG_X11_Fenster::Fenster()
     std::vector<GG_Fenster_Info> l;
     X_Verbindung v(display_);
     if (!v) return l;
-    std::vector<uint32_t> fenster =
-        v.Liste(v.root, v.Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    std::vector<uint32_t> fenster = v.Liste(v.root, v.Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
     if (fenster.empty()) {
         // No window manager: the root's children, bottom first as well.
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> r(

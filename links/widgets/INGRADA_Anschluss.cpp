@@ -47,8 +47,7 @@ bool Innerhalb(QWidget* w, QWidget* liste) { return w && liste && (w == liste ||
 }  // namespace hier
 }  // namespace
 
-INGRADA_Anschluss::INGRADA_Anschluss(INGRADA_Anschluss_Umfeld u)
-    : u_(std::move(u)), registry_(Open_Registry(*u_.env))
+INGRADA_Anschluss::INGRADA_Anschluss(INGRADA_Anschluss_Umfeld u) : u_(std::move(u)), registry_(Open_Registry(*u_.env))
 {
     modul_ = std::make_unique<INGRADA_Modul>(*u_.messages, registry_, *this, *u_.rückmeldung);
     INGRADA_Quelle tabellen = u_.tabellen;
@@ -58,10 +57,12 @@ INGRADA_Anschluss::INGRADA_Anschluss(INGRADA_Anschluss_Umfeld u)
             modul_->INGRADA_Load(u_.dokument->Daten().Parameter.INGRADA_Dir);
             return modul_->Quelle_Erreicht() ? &modul_->Tabellen() : nullptr;
         };
-    INGRADA_Übernahme_Umfeld ü{u_.dokument->Daten(), *u_.seite, *u_.ziel, *u_.messages, *u_.cache,
-                              u_.env->Path_UVO_INI, [](int n) { Wait_Events(static_cast<int16_t>(n)); }};
-    listen_ = std::make_unique<INGRADA_Listen>(*u_.grids, ü, std::move(tabellen),
-                                               [this](const QString& s) { Status(s); });
+    INGRADA_Übernahme_Umfeld ü{
+        u_.dokument->Daten(), *u_.seite, *u_.ziel, *u_.messages, *u_.cache, u_.env->Path_UVO_INI, [](int n) {
+            Wait_Events(static_cast<int16_t>(n));
+        }};
+    listen_ =
+        std::make_unique<INGRADA_Listen>(*u_.grids, ü, std::move(tabellen), [this](const QString& s) { Status(s); });
     gg_haupt_ = std::make_unique<GG_Qt_Hauptfenster>(u_.hauptfenster);
     gg_.registry = &registry_;
     gg_.messages = u_.messages;
@@ -110,8 +111,10 @@ void INGRADA_Anschluss::Knöpfe_Anlegen()
             &INGRADA_Anschluss::E_Schacht_INGRADA_Click);
     connect(Knopf(QStringLiteral("Haltung_INGRADA")), &Switch_Control::Click, this,
             &INGRADA_Anschluss::Haltung_INGRADA_Click);
-    connect(Knopf(QStringLiteral("A_Schacht_GG")), &Switch_Control::Click, this, &INGRADA_Anschluss::A_Schacht_GG_Click);
-    connect(Knopf(QStringLiteral("E_Schacht_GG")), &Switch_Control::Click, this, &INGRADA_Anschluss::E_Schacht_GG_Click);
+    connect(Knopf(QStringLiteral("A_Schacht_GG")), &Switch_Control::Click, this,
+            &INGRADA_Anschluss::A_Schacht_GG_Click);
+    connect(Knopf(QStringLiteral("E_Schacht_GG")), &Switch_Control::Click, this,
+            &INGRADA_Anschluss::E_Schacht_GG_Click);
     connect(Knopf(QStringLiteral("Haltung_GG")), &Switch_Control::Click, this, &INGRADA_Anschluss::Haltung_GG_Click);
 }
 

@@ -79,7 +79,8 @@ TEST(D83_Auswahl, TakenNumbersAreTheTendersAndTheRestSayWhy)
     std::vector<D83_Satz> mit_bereich = D83_Bereich("1", "Eins");
     for (const D83_Satz& s : D83_Position("11", "Position")) mit_bereich.push_back(s);
     const Fall fälle[] = {
-        {"1P0000000", mit_bereich, QStringLiteral("1PPP"), QStringLiteral("_1.001"), QStringLiteral("1.001"), QString()},
+        {"1P0000000", mit_bereich, QStringLiteral("1PPP"), QStringLiteral("_1.001"), QStringLiteral("1.001"),
+         QString()},
         {"1122PPP00", D83_Position("0101001", "P"), QStringLiteral("1122PPP"), QStringLiteral("_01.01.001"),
          QStringLiteral("01.01.001"), QString()},
         {"1P0000000", mit_bereich, QStringLiteral("1PPP"), QStringLiteral("_1"), QString(),
@@ -126,8 +127,9 @@ TEST(D83_Auswahl, LooseBrokenPaddedAndTooWideFiles)
 {
     QTemporaryDir dir;
     const auto lv = D83_Gaeb90_Gruppen;
-    const QString nach_teilen = QStringLiteral("Die Ordnungszahlen werden nach ihren durch Leerzeichen getrennten "
-                                               "Teilen gelesen.");
+    const QString nach_teilen = QStringLiteral(
+        "Die Ordnungszahlen werden nach ihren durch Leerzeichen getrennten "
+        "Teilen gelesen.");
     struct Fall {
         const char* name;
         QByteArray bytes;
@@ -140,17 +142,33 @@ TEST(D83_Auswahl, LooseBrokenPaddedAndTooWideFiles)
         {"lose unter Nullen",
          lv("1122PPP00", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("0101002", "Zwei"),
                           D83_Position("1 1 3", "Drei")}),
-         QStringLiteral("1122PPP"), QStringLiteral("_01.01.003"), true, {}},
-        {"kaputte Maske", lv("11X2PPP00", {D83_Bereich(" 1", "A"), D83_Bereich(" 1 1", "B"), D83_Position(" 1 1  3", "Drei")}),
-         QStringLiteral("1122PPP"), QStringLiteral("_01.01.003"), true,
+         QStringLiteral("1122PPP"),
+         QStringLiteral("_01.01.003"),
+         true,
+         {}},
+        {"kaputte Maske",
+         lv("11X2PPP00", {D83_Bereich(" 1", "A"), D83_Bereich(" 1 1", "B"), D83_Position(" 1 1  3", "Drei")}),
+         QStringLiteral("1122PPP"),
+         QStringLiteral("_01.01.003"),
+         true,
          {QStringLiteral("('11X2PPP00') enthält das Zeichen 'X'"), nach_teilen}},
-        {"ohne Satz 00", "11 1\r\n12A\r\n11 1 1\r\n12B\r\n21 1 1 3\r\n25Drei\r\n", QStringLiteral("1122PPP"),
-         QStringLiteral("_01.01.003"), true,
+        {"ohne Satz 00",
+         "11 1\r\n12A\r\n11 1 1\r\n12B\r\n21 1 1 3\r\n25Drei\r\n",
+         QStringLiteral("1122PPP"),
+         QStringLiteral("_01.01.003"),
+         true,
          {QStringLiteral("Die D83-Datei hat keinen Satz 00 und so keine 'Maske der Ordnungszahl'."), nach_teilen}},
-        {"NUL-Block", lv("1122PPP00", {D83_Bereich("01", "A"), D83_Position("0101003", "Drei")}) + QByteArray(128, '\0'),
-         QStringLiteral("1122PPP"), QStringLiteral("_01.01.003"), true, {}},
-        {"zu breit", lv("11PPPP000", {D83_Bereich("01", "A"), D83_Position("011010", "Breit")}),
-         QStringLiteral("11PPP"), QStringLiteral("_01.1010"), false,
+        {"NUL-Block",
+         lv("1122PPP00", {D83_Bereich("01", "A"), D83_Position("0101003", "Drei")}) + QByteArray(128, '\0'),
+         QStringLiteral("1122PPP"),
+         QStringLiteral("_01.01.003"),
+         true,
+         {}},
+        {"zu breit",
+         lv("11PPPP000", {D83_Bereich("01", "A"), D83_Position("011010", "Breit")}),
+         QStringLiteral("11PPP"),
+         QStringLiteral("_01.1010"),
+         false,
          {OZ_Fehler_Zu_Breit + QStringLiteral(". Die 'Maske der Ordnungszahl' des Projekts ist '11PPP'.")}},
     };
     int n = 0;
@@ -441,7 +459,11 @@ TEST_F(DA11_Befehl, RefusalsShowNoDialogAndOpenTheEditMode)
     };
     const Fall fälle[] = {
         {"Blattnummern", [](Projekt& q) { q.Haltung(1, 1).Blattnummer = 0; }, true},
-        {"DA11-Export", [](Projekt& q) { for (int i = 1; i <= 3; ++i) q.Strang(i).aktiv = 0; }, false},
+        {"DA11-Export",
+         [](Projekt& q) {
+             for (int i = 1; i <= 3; ++i) q.Strang(i).aktiv = 0;
+         },
+         false},
         {"Ordnungszahlen", [](Projekt& q) { q.Haltung(2, 1).HA_OZ = QStringLiteral("1.0.3"); }, true},
         // More digits than the mask gives the position: kept, and refused.
         {"Ordnungszahlen", [](Projekt& q) { q.Haltung(1, 1).HA_OZ = QStringLiteral("01.01.1010"); }, true},
@@ -533,8 +555,7 @@ TEST_F(DA11_Befehl, SuccessWritesTheFileAndOpensItOnJa)
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datenart 11 - Export"));
         EXPECT_EQ(Datei_Inhalt(datei), DA11_Inhalt(p, fenster.liste, messages));
         EXPECT_EQ(shell.geöffnet.size(), antwort == Antwort::Ja ? 1 : 0);
-        EXPECT_EQ(Ini_Read(QStringLiteral("Export DA11"), QStringLiteral("Path"), ini),
-                  Get_Parent_Path(datei));
+        EXPECT_EQ(Ini_Read(QStringLiteral("Export DA11"), QStringLiteral("Path"), ini), Get_Parent_Path(datei));
     }
 }
 

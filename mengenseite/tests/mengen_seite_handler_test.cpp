@@ -115,7 +115,7 @@ TEST(Mengen_Seite_Layout, WidthsAndHeightsFollowTheScreenWithHalvesToEven)
 {
     struct Fall {
         int32_t twips;
-        int32_t aktiv_px, menge_px, oz_px, zeile, fuss;
+        int32_t aktiv_px, menge_px, oz_px, zeile, fuß;
     };
     // 96 dpi: round(1.25 * 50) = round(62.5) = 62, round(1.25 * 23) = 29, round(1.25 * 50) = 62.
     for (const Fall& f : {Fall{15, 62, 125, 250, 29, 62}, Fall{12, 50, 100, 200, 23, 50}}) {
@@ -136,7 +136,7 @@ TEST(Mengen_Seite_Layout, WidthsAndHeightsFollowTheScreenWithHalvesToEven)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->Grid_Size_1, f.zeile);
         EXPECT_EQ(s->Grid_Size_2, f.zeile);
-        EXPECT_EQ(s->Grid_Size_3, f.fuss);
+        EXPECT_EQ(s->Grid_Size_3, f.fuß);
         EXPECT_EQ(s->Edit_Mode, 2);
         ASSERT_EQ(s->Column_Count, 62);
         for (int32_t i = 1; i <= 62; ++i) {
@@ -237,8 +237,8 @@ TEST_F(Mengen_Seite_Handler, SumRowsShowNoCheckBox)
         const char* key;
         bool kästchen, gesperrt;
     };
-    for (const Fall& f : {Fall{"1_1", true, false}, Fall{"2_1", true, true}, Fall{"ZS1", false, true},
-                          Fall{"GS", false, true}}) {
+    for (const Fall& f :
+         {Fall{"1_1", true, false}, Fall{"2_1", true, true}, Fall{"ZS1", false, true}, Fall{"GS", false, true}}) {
         const QString key = QString::fromLatin1(f.key);
         SCOPED_TRACE(f.key);
         ASSERT_GT(Zeile(key), 0);
@@ -348,14 +348,14 @@ TEST_F(Mengen_Seite_Handler, ANumberWiderThanTheMaskStaysAsTypedAndBlocksTheExpo
     const struct {
         QString getippt, gespeichert, fehler;
     } fälle[] = {
-        {QStringLiteral("1.2.3"), QStringLiteral("01.02.003"), QString()},        // fits
-        {QStringLiteral("01.123.010"), QStringLiteral("01.123.010"), Z},          // a level too wide
-        {QStringLiteral("01.01.1010"), QStringLiteral("01.01.1010"), Z},          // the position too wide
-        {QStringLiteral("1010"), QStringLiteral("1010"), Z},                      // bare digits
+        {QStringLiteral("1.2.3"), QStringLiteral("01.02.003"), QString()},          // fits
+        {QStringLiteral("01.123.010"), QStringLiteral("01.123.010"), Z},            // a level too wide
+        {QStringLiteral("01.01.1010"), QStringLiteral("01.01.1010"), Z},            // the position too wide
+        {QStringLiteral("1010"), QStringLiteral("1010"), Z},                        // bare digits
         {QStringLiteral("1.2.3.4"), QStringLiteral("1.2.3.4"), OZ_Fehler_Zu_Tief},  // a level more
-        {QStringLiteral("5"), QStringLiteral("00.00.005"), OZ_Fehler_Null},       // bare digits that fit
-        {QStringLiteral("001.01.0010"), QStringLiteral("01.01.010"), QString()},  // zeros in front fit
-        {QStringLiteral("01.01.010"), QStringLiteral("01.01.010"), QString()},    // in the mask's form
+        {QStringLiteral("5"), QStringLiteral("00.00.005"), OZ_Fehler_Null},         // bare digits that fit
+        {QStringLiteral("001.01.0010"), QStringLiteral("01.01.010"), QString()},    // zeros in front fit
+        {QStringLiteral("01.01.010"), QStringLiteral("01.01.010"), QString()},      // in the mask's form
     };
     const int32_t r = Zeile(QStringLiteral("1_2"));
     for (const auto& f : fälle) {
@@ -463,10 +463,18 @@ TEST_F(Mengen_Seite_Handler, TheKeyFilterByColumn)
         int32_t taste, ergebnis;
     };
     const Fall fälle[] = {
-        {Spalte::Bauteil, '7', '7'},     {Spalte::Bauteil, 8, 8},     {Spalte::Bauteil, 13, 13},
-        {Spalte::Bauteil, '.', 0},       {Spalte::Bauteil, ',', 0},   {Spalte::Blattnummer, 'a', 0},
-        {HA_OZ, '0', '0'},               {HA_OZ, '.', '.'},           {HA_OZ, ',', '.'},
-        {HA_OZ, 'x', 0},                 {HA_OZ, ' ', 0},             {HA_OZ, '-', 0},
+        {Spalte::Bauteil, '7', '7'},
+        {Spalte::Bauteil, 8, 8},
+        {Spalte::Bauteil, 13, 13},
+        {Spalte::Bauteil, '.', 0},
+        {Spalte::Bauteil, ',', 0},
+        {Spalte::Blattnummer, 'a', 0},
+        {HA_OZ, '0', '0'},
+        {HA_OZ, '.', '.'},
+        {HA_OZ, ',', '.'},
+        {HA_OZ, 'x', 0},
+        {HA_OZ, ' ', 0},
+        {HA_OZ, '-', 0},
     };
     for (const Fall& f : fälle) {
         int32_t k = f.taste;
@@ -553,8 +561,8 @@ TEST_F(Mengen_Seite_Handler, TheContextMenuByRowKind)
         QString zeile;
         bool bearbeiten;
     };
-    for (const Fall& f : {Fall{QStringLiteral("1_1"), true}, Fall{QStringLiteral("ZS1"), false},
-                          Fall{QStringLiteral("GS"), false}}) {
+    for (const Fall& f :
+         {Fall{QStringLiteral("1_1"), true}, Fall{QStringLiteral("ZS1"), false}, Fall{QStringLiteral("GS"), false}}) {
         QStringList gezeigt;
         host.Menu = [&](Grid_Menu& menu) {
             for (const Grid_Menu_Entry* e : menu.Shown()) gezeigt << e->Caption;

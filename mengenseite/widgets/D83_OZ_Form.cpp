@@ -15,7 +15,7 @@ namespace {
 namespace hier {
 constexpr int Breite = 560, Höhe = 420, Rand = 8, Knopf_Breite = 100, Knopf_Höhe = 28, Hinweis_Höhe = 34;
 }  // namespace hier
-}
+}  // namespace
 
 D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -68,13 +68,14 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
     if (dienste.Screens) {
         Get_Work_Area(dienste);
         if (dienste.Work_Area_Height > 0) {
-            const int höhe = D83_Auswahl::Höhe(innen, dienste.Work_Area_Height - (frameGeometry().height() - innen),
-                                                gewinn);
+            const int höhe =
+                D83_Auswahl::Höhe(innen, dienste.Work_Area_Height - (frameGeometry().height() - innen), gewinn);
             resize(width(), höhe);
         }
     }
     tree_->resize(tree_->width(), tree_->height() + gewinn);
-    for (QWidget* w : std::initializer_list<QWidget*>{cancel_, auswahl_knopf_, hinweis_}) w->move(w->x(), w->y() + gewinn);
+    for (QWidget* w : std::initializer_list<QWidget*>{cancel_, auswahl_knopf_, hinweis_})
+        w->move(w->x(), w->y() + gewinn);
     rahmen_ = XP_Border_Control(this, tree_);
     setFixedSize(size());
     // The reason line grows upwards from its place above the buttons, and

@@ -152,10 +152,7 @@ int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite() + hier::
 
 bool Mengen_Seite::Grid_View_Exist(const QString& datei) { return k_.Grids.Grid_View_Exist(modell_.DN(), datei); }
 
-void Mengen_Seite::Grid_Load_View(const QString& datei)
-{
-    k_.Grids.Grid_Load_View(modell_.DN(), datei, true, true);
-}
+void Mengen_Seite::Grid_Load_View(const QString& datei) { k_.Grids.Grid_Load_View(modell_.DN(), datei, true, true); }
 
 void Mengen_Seite::Grid_Save_View(const QString& datei) { k_.Grids.Grid_Save_View(modell_.DN(), datei); }
 
@@ -171,8 +168,10 @@ QString Mengen_Seite::Position_Wählen(const QString& oz)
     // The tender as the project's mask reads it now: filled anew where the
     // mask or the file changed since the last opening, else shown as left.
     const bool neu = picker_.Laden(p.Parameter.D83_Datei, p.Parameter.DA11_OZ_Maske, &k_.Messages);
-    if (!picker_fenster_) picker_fenster_ = std::make_unique<D83_OZ_Form>(picker_, k_.Dienste, k_.Fenster);
-    else if (neu) picker_fenster_->Baum_Neu();
+    if (!picker_fenster_)
+        picker_fenster_ = std::make_unique<D83_OZ_Form>(picker_, k_.Dienste, k_.Fenster);
+    else if (neu)
+        picker_fenster_->Baum_Neu();
     picker_fenster_->Auf_Nummer(oz);
     Show_Dialog(picker_fenster_.get(), k_.Fenster);
     return picker_.Antwort().Dialog_Result;

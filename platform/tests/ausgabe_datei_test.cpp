@@ -102,7 +102,7 @@ TEST_F(Ausgabe, VerweiseSonderdateienUndGeschuetztesWerdenVerweigert)
     Anlegen(geschützt, "Projekt");
     const Ausgabe_Schutz schutz = [&](const QString& ziel) {
         return QFileInfo(ziel).fileName() == QStringLiteral("projekt.Massen") ? QStringLiteral("ist das Projekt.")
-                                                                               : QString();
+                                                                              : QString();
     };
     struct Fall {
         QString ziel;
@@ -145,8 +145,8 @@ TEST_F(Ausgabe, EinVerweisAufDemWegWirdNieVerfolgt)
         Ausgabe_Schritt schritt;
         bool geschrieben;
     };
-    for (const Fall f : {Fall{Ausgabe_Schritt::Vor_Öffnen, false}, Fall{Ausgabe_Schritt::Angelegt, false}, Fall{Ausgabe_Schritt::Vor_Prüfung, false},
-                         Fall{Ausgabe_Schritt::Vor_Umbenennen, true}}) {
+    for (const Fall f : {Fall{Ausgabe_Schritt::Vor_Öffnen, false}, Fall{Ausgabe_Schritt::Angelegt, false},
+                         Fall{Ausgabe_Schritt::Vor_Prüfung, false}, Fall{Ausgabe_Schritt::Vor_Umbenennen, true}}) {
         SCOPED_TRACE(static_cast<int>(f.schritt));
         QFile::remove(ziel);
         Ausgabe_Eingriff_Setzen([&](const QString& z, Ausgabe_Schritt s) {
@@ -169,7 +169,7 @@ TEST_F(Ausgabe, EinVerweisAufDemWegWirdNieVerfolgt)
 
 // A writer that gives up and a folder that may not be written leave the old
 // file as it was and nothing beside it.
-TEST_F(Ausgabe, EinFehlschlagLaesstDieAlteDateiGanz)
+TEST_F(Ausgabe, EinFehlschlagLässtDieAlteDateiGanz)
 {
     const QString alt = Pfad(QStringLiteral("alt.txt"));
     Anlegen(alt, "alt");
@@ -206,11 +206,11 @@ TEST_F(Ausgabe, EinFehlschlagLaesstDieAlteDateiGanz)
 // stays byte for byte, nothing is left beside it and the reason is the
 // volume's, also where the writer overlooks the failed write and answers
 // true (as a buffered device's writes succeed until its flush fails).
-TEST(Ausgabe_Voll, DerDatentraegerSagtNeinDieAlteDateiBleibtUndDerGrundWirdGenannt)
+TEST(Ausgabe_Voll, DerDatenträgerSagtNeinDieAlteDateiBleibtUndDerGrundWirdGenannt)
 {
     for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
         SCOPED_TRACE(Voll_Name(art));
-        Auf_Vollem_Datentraeger(
+        Auf_Vollem_Datenträger(
             art, [](const QString& o) { Anlegen(o + QStringLiteral("/alt.txt"), "alter Inhalt"); },
             [art](const QString& o) {
                 const QString alt = o + QStringLiteral("/alt.txt");
@@ -287,9 +287,9 @@ TEST_F(Ausgabe, EinVerweisWirdVerweigertGefolgtOderErsetzt)
         QByteArray fremd_nachher;
         bool bleibt_verweis;
     };
-    for (const Fall& f : {Fall{Ausgabe_Verweis::Verweigern, false, "fremd", true},
-                         Fall{Ausgabe_Verweis::Folgen, true, "neu", true},
-                         Fall{Ausgabe_Verweis::Ersetzen, true, "fremd", false}}) {
+    for (const Fall& f :
+         {Fall{Ausgabe_Verweis::Verweigern, false, "fremd", true}, Fall{Ausgabe_Verweis::Folgen, true, "neu", true},
+          Fall{Ausgabe_Verweis::Ersetzen, true, "fremd", false}}) {
         SCOPED_TRACE(static_cast<int>(f.verweis));
         QFile::remove(fremd);
         QFile::remove(verweis);
@@ -308,7 +308,7 @@ TEST_F(Ausgabe, EinVerweisWirdVerweigertGefolgtOderErsetzt)
 // Nothing between the file's creation and its rename lets events run: an
 // event posted when the file is created is still waiting right before the
 // rename, and runs once the write is done.
-TEST_F(Ausgabe, ZwischenAnlegenUndUmbenennenLaeuftKeinEreignis)
+TEST_F(Ausgabe, ZwischenAnlegenUndUmbenennenLäuftKeinEreignis)
 {
     struct Zähler : QObject {
         int n = 0;
@@ -361,7 +361,7 @@ TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
 // Another run's cleanup (the open of another project of the folder) that
 // comes while a writer has made its new file but not yet locked it finds
 // nothing it may take: the write goes through, and nothing is left.
-TEST_F(Ausgabe, EinAufraeumenVorDerSperreNimmtDemSchreiberNichts)
+TEST_F(Ausgabe, EinAufräumenVorDerSperreNimmtDemSchreiberNichts)
 {
     int aufgeräumt = -1;
     Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {

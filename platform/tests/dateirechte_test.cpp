@@ -67,7 +67,7 @@ QByteArray Zugriffsliste(uint32_t benutzer)
 
 // The new file takes the old one's mode bits and group; an access list too,
 // where the volume keeps them.
-TEST(Dateirechte, EinNeuerDateiGehenModusGruppeUndZugriffslisteDerAltenUeber)
+TEST(Dateirechte, EinNeuerDateiGehenModusGruppeUndZugriffslisteDerAltenÜber)
 {
     QTemporaryDir dir;
     const QString alt = Anlegen(dir, "alt", 0640);

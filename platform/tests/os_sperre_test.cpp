@@ -126,19 +126,19 @@ TEST(Os_Sperre, MissingFileIsAnErrorNotAHolder)
     EXPECT_FALSE(held);
 }
 
-TEST(Datentraeger, VolumeOfMissingPathsIsTheVolumeAbove)
+TEST(Datenträger, VolumeOfMissingPathsIsTheVolumeAbove)
 {
     QTemporaryDir dir;
-    const Datentraeger_Info tmp = Datentraeger_Von(dir.filePath(QStringLiteral("a/b/c")));
+    const Datenträger_Info tmp = Datenträger_Von(dir.filePath(QStringLiteral("a/b/c")));
     EXPECT_TRUE(tmp.gefunden);
     EXPECT_TRUE(tmp.root.startsWith(QLatin1Char('/')));
     EXPECT_TRUE(tmp.root.endsWith(QLatin1Char('/')));
     EXPECT_GT(tmp.total_bytes, 0.0);
     EXPECT_TRUE(tmp.ready);
     EXPECT_FALSE(tmp.remote);
-    EXPECT_FALSE(Datentraeger_Von(QStringLiteral("relativ/pfad")).gefunden);
-    EXPECT_FALSE(Datentraeger_Von(QString()).gefunden);
-    EXPECT_EQ(Datentraeger_Von(QStringLiteral("/")).root, QStringLiteral("/"));
+    EXPECT_FALSE(Datenträger_Von(QStringLiteral("relativ/pfad")).gefunden);
+    EXPECT_FALSE(Datenträger_Von(QString()).gefunden);
+    EXPECT_EQ(Datenträger_Von(QStringLiteral("/")).root, QStringLiteral("/"));
 }
 
 TEST(Shell_Start, ProgramsStartDetachedWithArgumentsAsAList)

@@ -93,8 +93,8 @@ TEST_F(Desktop_Opener, ItsEndTellsWhetherTheDesktopFailed)
         EXPECT_EQ(told, c.told ? std::vector<int32_t>{*c.told} : std::vector<int32_t>{});
         EXPECT_FALSE(Gibt_Es(pid));  // reaped, no zombie left
         // The document as its one argument, the caller's folder as its own.
-        EXPECT_EQ(Noted_Text(), QFile::encodeName(document) + "|" + QFile::encodeName(QDir(dir.path()).canonicalPath()) +
-                                    "\n");
+        EXPECT_EQ(Noted_Text(),
+                  QFile::encodeName(document) + "|" + QFile::encodeName(QDir(dir.path()).canonicalPath()) + "\n");
     }
 }
 

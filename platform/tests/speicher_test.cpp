@@ -21,7 +21,7 @@ void* Nehmen(std::size_t bytes)
     return p;
 }
 
-TEST(SpeicherFuerWiederholtePuffer, TenMegabyteBlocksComeFromTheHeapOnlyWhileItLives)
+TEST(SpeicherFürWiederholtePuffer, TenMegabyteBlocksComeFromTheHeapOnlyWhileItLives)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "Unter dem Address-Sanitizer bedient dessen eigener Speicher, nicht der Heap der glibc";
@@ -51,7 +51,7 @@ TEST(SpeicherFuerWiederholtePuffer, TenMegabyteBlocksComeFromTheHeapOnlyWhileItL
 // first step, and made again (the next protocol window) takes the place the
 // last one left, whose pages are touched already. In a process of its own:
 // the setting holds for the rest of the process.
-TEST(SpeicherFuerFenster, AWindowsPictureFreedAndMadeAgainTakesTheSamePlace)
+TEST(SpeicherFürFenster, AWindowsPictureFreedAndMadeAgainTakesTheSamePlace)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "Unter dem Address-Sanitizer bedient dessen eigener Speicher, nicht der Heap der glibc";

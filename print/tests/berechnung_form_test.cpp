@@ -109,9 +109,14 @@ protected:
 
 TEST_F(BerechnungForm, DieZeilenWieSieGezeigtWerden)
 {
-    const QStringList erwartet = {QStringLiteral("Schacht A"), QString(), QStringLiteral("V\t1.5"),
-                                  QStringLiteral("——"),        QString(), QString(),
-                                  QStringLiteral("Haltung"),   QStringLiteral("Länge\t12.00")};
+    const QStringList erwartet = {QStringLiteral("Schacht A"),
+                                  QString(),
+                                  QStringLiteral("V\t1.5"),
+                                  QStringLiteral("——"),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("Haltung"),
+                                  QStringLiteral("Länge\t12.00")};
     ASSERT_EQ(ansicht.Zeilen(), erwartet.size());
     int64_t pos = 0;
     for (int n = 0; n < erwartet.size(); ++n) {
@@ -153,10 +158,9 @@ TEST_F(BerechnungForm, SuchenAbDerAuswahlDannVonVorn)
     };
     // "Länge" occurs only in the last line (position 30); "schacht" at position 0.
     const std::vector<Fall> fälle = {
-        {0, "schacht", 0},   // found again from the start after the first pass fails
-        {0, "HALTUNG", 22},  // letter case ignored
-        {25, "länge", 30},
-        {30, "länge", 30},  // only before the selection: found from the start
+        {0, "schacht", 0},                      // found again from the start after the first pass fails
+        {0, "HALTUNG", 22},                     // letter case ignored
+        {25, "länge", 30},  {30, "länge", 30},  // only before the selection: found from the start
         {0, "fehlt", -1},
     };
     for (const Fall& f : fälle) {
@@ -166,7 +170,8 @@ TEST_F(BerechnungForm, SuchenAbDerAuswahlDannVonVorn)
         m->Suche_Text();
         if (f.treffer < 0) {
             ASSERT_EQ(messages.Log().size(), 1u);
-            EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Der Suchbegriff 'fehlt' konnte nicht gefunden werden!"));
+            EXPECT_EQ(messages.Log()[0].prompt,
+                      QStringLiteral("Der Suchbegriff 'fehlt' konnte nicht gefunden werden!"));
             EXPECT_EQ(m->SelStart, f.sel);
         } else {
             EXPECT_TRUE(messages.Log().empty()) << f.begriff;
@@ -185,16 +190,15 @@ TEST_F(BerechnungForm, GesuchtWirdNurWasDieZeilenZeigen)
         int64_t treffer;
     };
     const std::vector<Fall> fälle = {
-        {QStringLiteral("12.00"), 36},       // the last line, not the template
-        {QStringLiteral("{RB}"), -1},        // a mark
-        {QStringLiteral("TAB"), -1},         // "<TAB>" is shown as a tab
-        {QStringLiteral("<NP>"), -1},        // the page break shows empty lines
-        {QString(5, QChar(0xAF)), -1},       // the rule line is shown empty
-        {QStringLiteral("Å"), -1},           // the separators are dashes
-        {QStringLiteral("—"), 17},
-        {QStringLiteral("v	1.5"), 11},      // across the tab
-        {QStringLiteral("a  "), -1},         // the blanks after "Schacht A" are trimmed
-        {QStringLiteral("ÄNGE"), 31},        // letter case ignored beyond ASCII
+        {QStringLiteral("12.00"), 36},                                       // the last line, not the template
+        {QStringLiteral("{RB}"), -1},                                        // a mark
+        {QStringLiteral("TAB"), -1},                                         // "<TAB>" is shown as a tab
+        {QStringLiteral("<NP>"), -1},                                        // the page break shows empty lines
+        {QString(5, QChar(0xAF)), -1},                                       // the rule line is shown empty
+        {QStringLiteral("Å"), -1},                                           // the separators are dashes
+        {QStringLiteral("—"), 17},     {QStringLiteral("v	1.5"), 11},  // across the tab
+        {QStringLiteral("a  "), -1},                                         // the blanks after "Schacht A" are trimmed
+        {QStringLiteral("ÄNGE"), 31},                                        // letter case ignored beyond ASCII
     };
     for (const Fall& f : fälle) EXPECT_EQ(ansicht.Suchen(f.begriff, 0), f.treffer) << f.begriff.toStdString();
     // From a position inside a line and past the last hit.
@@ -218,15 +222,15 @@ TEST_F(BerechnungForm, ZeilenMitLfOhneIhreLf)
 TEST_F(BerechnungForm, GroßeProtokolleInBlöckenGespeichert)
 {
     // Over a megabyte of text: the file is written in several blocks.
-    QString gross;
+    QString groß;
     for (int i = 0; i < 40000; ++i)
-        gross += QStringLiteral("{TAB_INIT}Anteil<TAB>%1 m³").arg(i) + CRLF + QStringLiteral("{B}Zeile %1 äöü").arg(i) +
-                 CRLF + QStringLiteral("Wert<TAB>%1.5").arg(i) + CRLF + QStringLiteral("<NP>") + CRLF;
-    const Protokoll_Ansicht a(gross, Einstellungen(), messer);
+        groß += QStringLiteral("{TAB_INIT}Anteil<TAB>%1 m³").arg(i) + CRLF + QStringLiteral("{B}Zeile %1 äöü").arg(i) +
+                CRLF + QStringLiteral("Wert<TAB>%1.5").arg(i) + CRLF + QStringLiteral("<NP>") + CRLF;
+    const Protokoll_Ansicht a(groß, Einstellungen(), messer);
     Berechnung_Umfeld u;
     u.messages = &messages;
     u.dialoge = &dialoge;
-    Berechnung_Form_Modell gm(a, gross, QStringLiteral("Gross"), u);
+    Berechnung_Form_Modell gm(a, groß, QStringLiteral("Gross"), u);
     for (const bool rtf : {false, true}) {
         dialoge.antwort = dir.filePath(rtf ? QStringLiteral("g.rtf") : QStringLiteral("g.txt"));
         gm.Speichern(rtf);
@@ -235,7 +239,7 @@ TEST_F(BerechnungForm, GroßeProtokolleInBlöckenGespeichert)
         EXPECT_TRUE(Lesen(*dialoge.antwort) == erwartet) << rtf;
     }
     // Its last line is empty: the whole RTF holds it too.
-    EXPECT_EQ(Protokoll_RTF(gross, Einstellungen(), messer), a.Ganzes_RTF());
+    EXPECT_EQ(Protokoll_RTF(groß, Einstellungen(), messer), a.Ganzes_RTF());
 }
 
 TEST_F(BerechnungForm, F3OhneBegriffÖffnetDenDialogAbbrechenSuchtNichts)

@@ -193,10 +193,7 @@ protected:
         b = std::make_unique<Druck_Befehle>(f, z);
     }
     // Folders left below the temporary folder.
-    QStringList Reste() const
-    {
-        return QDir(f.env.Path_Temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    }
+    QStringList Reste() const { return QDir(f.env.Path_Temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 };
 
 }  // namespace
@@ -215,7 +212,8 @@ TEST_F(DruckBefehle, DispatchWechseltDieSeiteOderBautDieListeNeuUndPausiertImmer
         {"Ein_Gesamt_Drucken", 3, {"beschäftigt Druckvorschau wird erzeugt. Bitte warten ...", "frei"}},
         {"H_Drucken", 1, {"tab2", "beschäftigt Vorschau wird erzeugt. Bitte warten ...", "Protokoll 3", "frei"}},
         {"Print_button", 2, {"Load_DN", "beschäftigt Vorschau wird erzeugt. Bitte warten ...", "Protokoll 4", "frei"}},
-        {"Haltung_Liste_Druck", 1,
+        {"Haltung_Liste_Druck",
+         1,
          {"Load_DN", "beschäftigt Druckvorschau wird erzeugt. Bitte warten ...", "frei", "DN"}},
         {"Haltung_Liste_Druck", 3, {"beschäftigt Druckvorschau wird erzeugt. Bitte warten ...", "frei", "DN"}},
         {"Show_Haltung", 1, {"Schichten 0 1"}},
@@ -335,7 +333,7 @@ TEST_F(DruckBefehle, SeitentitelGeändertWerdenÜbernommenAuchOhneDrucken)
     EXPECT_FALSE(f.log.contains(QStringLiteral("set_Save")));
 }
 
-TEST_F(DruckBefehle, DruckenDruecktUndDieSeitenDiesesAuftragsGehen)
+TEST_F(DruckBefehle, DruckenDrücktUndDieSeitenDiesesAuftragsGehen)
 {
     // A page file of another instance lies in the temporary folder.
     QDir().mkpath(f.env.Path_Temp);
@@ -460,12 +458,8 @@ TEST_F(DruckBefehle, ProtokollDerAktuellenHaltung)
 
 TEST_F(DruckBefehle, GesamtprotokollDerAktivenZeilen)
 {
-    f.liste.zeilen = {{"1_1", false, true},
-                      {"1_2", true, true},  // an inactive line's section: locked
-                      {"ZS1", true, false},
-                      {"1_2", false, false},
-                      {"x_2", false, true},
-                      {"1_2", false, true}};
+    f.liste.zeilen = {{"1_1", false, true}, {"1_2", true, true},  // an inactive line's section: locked
+                      {"ZS1", true, false}, {"1_2", false, false}, {"x_2", false, true}, {"1_2", false, true}};
     b->Print_Liste();
     EXPECT_EQ(f.titel, QStringLiteral("Gesamt-Berechnungsprotokoll"));
     EXPECT_EQ(z.Druck_Art, 4);

@@ -46,13 +46,13 @@ Drucker_Beschreibung Laser(const QString& name = QStringLiteral("Laser"), const 
     return d;
 }
 
-Druck_Definition Def(const QString& name, const QString& port, int32_t version = 7, int32_t groesse = DM_Groesse_Eigen)
+Druck_Definition Def(const QString& name, const QString& port, int32_t version = 7, int32_t größe = DM_Größe_Eigen)
 {
     Druck_Definition d;
     d.Device_Name = name;
     d.Port_Name = port;
     d.Driver_Version = version;
-    d.DM.daten = QByteArray(groesse, '\x11');
+    d.DM.daten = QByteArray(größe, '\x11');
     return d;
 }
 
@@ -76,7 +76,7 @@ protected:
 TEST_F(Definitionen, DateiBytegenauWieVonHandAufgestellt)
 {
     Druck_Definition d = Def(QStringLiteral("Drucker Ä"), QStringLiteral("LPT1:"), 0x01020304, 3);
-    d.Rand_Links = 10.5f;  // 0x41280000
+    d.Rand_Links = 10.5f;   // 0x41280000
     d.Rand_Rechts = -1.0f;  // 0xBF800000
     d.Datei_Flag = -1;
     d.Umgekehrt_Flag = 1;
@@ -92,9 +92,9 @@ TEST_F(Definitionen, DateiBytegenauWieVonHandAufgestellt)
     erwartet += QByteArray("\x04\x03\x02\x01", 4);
     erwartet += QByteArray("\x00\x00\x28\x41", 4);
     erwartet += QByteArray("\x00\x00\x80\xBF", 4);
-    erwartet += QByteArray(8, '\0');                     // top and bottom margins 0.0
-    erwartet += QByteArray("\xFF\xFF\x01\x00", 4);       // switches -1 and 1
-    erwartet += QByteArray("\x03\0\0\0", 4);             // block size 3
+    erwartet += QByteArray(8, '\0');                // top and bottom margins 0.0
+    erwartet += QByteArray("\xFF\xFF\x01\x00", 4);  // switches -1 and 1
+    erwartet += QByteArray("\x03\0\0\0", 4);        // block size 3
     erwartet += QByteArray("\x01\x02\x03", 3);
     EXPECT_EQ(Lesen(Datei()), erwartet);
     EXPECT_EQ(erwartet.size(), 8 + 540 + 3);
@@ -120,8 +120,7 @@ TEST_F(Definitionen, LadenAusDateienAlsTabelle)
     };
     QByteArray riesig = kopf(1, 1) + satz.left(536) + I32(0x7FFFFFFF) + QByteArray(10, 'x');
     QByteArray kurz = kopf(3, 1) + satz + satz.left(300);
-    QByteArray lang_name = Druck_Definitionen::Datei_Bytes(
-        1, {Def(QString(300, u'ü'), QStringLiteral("USB001"))});
+    QByteArray lang_name = Druck_Definitionen::Datei_Bytes(1, {Def(QString(300, u'ü'), QStringLiteral("USB001"))});
     struct Fall {
         const char* name;
         QByteArray datei;  // empty: no file
@@ -160,7 +159,7 @@ TEST_F(Definitionen, LadenAusDateienAlsTabelle)
     Schreiben(Datei(), lang_name);
     dd.Load_DD();
     EXPECT_EQ(dd.DD_Liste[0].Device_Name, QString(256, u'ü'));
-    EXPECT_EQ(lang_name.size(), 8 + 540 + DM_Groesse_Eigen);
+    EXPECT_EQ(lang_name.size(), 8 + 540 + DM_Größe_Eigen);
 }
 
 TEST_F(Definitionen, HundertsteHinzuGefügteVerdrängtDieÄlteste)
@@ -206,7 +205,8 @@ TEST_F(Definitionen, ImHintergrundWirdDieNeuesteListeGeschriebenUndDieGleicheNic
             EXPECT_TRUE(h.Save_DD());
         }
         h.Schreiben_Abwarten();
-        EXPECT_EQ(Lesen(Datei()), Druck_Definitionen::Datei_Bytes(1, {Def(QStringLiteral("D19"), QStringLiteral("P"))}));
+        EXPECT_EQ(Lesen(Datei()),
+                  Druck_Definitionen::Datei_Bytes(1, {Def(QStringLiteral("D19"), QStringLiteral("P"))}));
         const ino_t geschrieben = inode();
         EXPECT_TRUE(h.Save_DD());
         h.Schreiben_Abwarten();
@@ -257,7 +257,8 @@ TEST_F(Definitionen, QuellenVonGetFirstDDAlsTabelle)
     const std::vector<Fall> fälle = {
         {"gespeicherte passt",
          [](Beschriebene_Drucker&, Druck_Definitionen& d) {
-             d.DD_Liste = {Def(QStringLiteral("Fehlt"), QStringLiteral("X")), Def(QStringLiteral("Laser"), QStringLiteral("ALT:"))};
+             d.DD_Liste = {Def(QStringLiteral("Fehlt"), QStringLiteral("X")),
+                           Def(QStringLiteral("Laser"), QStringLiteral("ALT:"))};
              d.Save_DD();
          },
          2, true, QStringLiteral("Laser"), QStringLiteral("ALT:"), 2, 0, 0},
@@ -270,7 +271,8 @@ TEST_F(Definitionen, QuellenVonGetFirstDDAlsTabelle)
          2, true, QStringLiteral("Laser"), QStringLiteral("LPT1:"), 2, 2, 0},
         {"zwei Ports",
          [](Beschriebene_Drucker&, Druck_Definitionen& d) {
-             d.DD_Liste = {Def(QStringLiteral("Laser"), QStringLiteral("COM1:")), Def(QStringLiteral("Laser"), QStringLiteral("COM2:"))};
+             d.DD_Liste = {Def(QStringLiteral("Laser"), QStringLiteral("COM1:")),
+                           Def(QStringLiteral("Laser"), QStringLiteral("COM2:"))};
              d.Save_DD();
          },
          0, true, QStringLiteral("Laser"), QStringLiteral("COM1:"), 2, 0, 0},
@@ -289,12 +291,10 @@ TEST_F(Definitionen, QuellenVonGetFirstDDAlsTabelle)
              p.Standard_Setzen(1);
          },
          2, true, KORVAT_PDF_Name, QStringLiteral("FILE:"), 2, 2, 1},
-        {"Standarddrucker",
-         [](Beschriebene_Drucker& p, Druck_Definitionen&) { p.Standard_Setzen(1); },
-         1, true, KORVAT_PDF_Name, QStringLiteral("FILE:"), 1, 1, 0},
-        {"keiner",
-         [](Beschriebene_Drucker& p, Druck_Definitionen&) { p.Standard_Setzen(-1); },
-         1, false, QString(), QString(), 0, 1, 0},
+        {"Standarddrucker", [](Beschriebene_Drucker& p, Druck_Definitionen&) { p.Standard_Setzen(1); }, 1, true,
+         KORVAT_PDF_Name, QStringLiteral("FILE:"), 1, 1, 0},
+        {"keiner", [](Beschriebene_Drucker& p, Druck_Definitionen&) { p.Standard_Setzen(-1); }, 1, false, QString(),
+         QString(), 0, 1, 0},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -338,7 +338,8 @@ TEST_F(Definitionen, QuellenVonGetFirstDDAlsTabelle)
 TEST_F(Definitionen, SelectDDVergleichtDenPort)
 {
     Beschriebene_Drucker drucker({Laser(), KORVAT_PDF_Drucker()});
-    dd.DD_Liste = {Def(QStringLiteral("Laser"), QStringLiteral("COM1:")), Def(QStringLiteral("Laser"), QStringLiteral("LPT1:"))};
+    dd.DD_Liste = {Def(QStringLiteral("Laser"), QStringLiteral("COM1:")),
+                   Def(QStringLiteral("Laser"), QStringLiteral("LPT1:"))};
     ASSERT_TRUE(dd.Select_DD(drucker, QStringLiteral("Laser"), QStringLiteral("LPT1:")));
     EXPECT_EQ(dd.DD_Anzahl(), 2);
     EXPECT_EQ(DD_Name(dd.DD_Liste[0].Port_Name), QStringLiteral("LPT1:"));
@@ -346,7 +347,7 @@ TEST_F(Definitionen, SelectDDVergleichtDenPort)
     EXPECT_EQ(dd.DD_Anzahl(), 3);
     EXPECT_EQ(DD_Name(dd.DD_Liste[0].Port_Name), QStringLiteral("USB1:"));
     EXPECT_EQ(dd.DD_Liste[0].Rand_Links, 0.0f);
-    EXPECT_EQ(dd.DD_Liste[0].DM_Groesse(), DM_Groesse_Eigen);
+    EXPECT_EQ(dd.DD_Liste[0].DM_Größe(), DM_Größe_Eigen);
     // A printer the driver makes no settings for: nothing changes.
     drucker.Liste()[0].Block_Größe = -1;
     EXPECT_FALSE(dd.Select_DD(drucker, QStringLiteral("Laser"), QStringLiteral("LPT9:")));

@@ -36,7 +36,6 @@ QByteArray Lesen(const QString& datei)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-
 Drucker_Beschreibung Laser()
 {
     Drucker_Beschreibung d;
@@ -235,14 +234,22 @@ TEST_F(Dialog, HandlerAlsTabelleNeuKomponiertUndGespeichert)
          [](const auto& d) { return d.DM_Aktuell.dmCopies() == 1; }},
         {"Qualität 300", [](auto& d) { d.Qualität_Click(300, 0); }, 0, true,
          [](const auto& d) { return d.Anzeige.Qualität == QStringLiteral("300 dpi"); }},
-        {"Schwarzweiß", [](auto& d) { d.Aktives_Steuerelement = QStringLiteral("Color"); d.Color_Click(1); }, 1, true,
-         [](const auto& d) { return d.Anzeige.Color == 1; }},
+        {"Schwarzweiß",
+         [](auto& d) {
+             d.Aktives_Steuerelement = QStringLiteral("Color");
+             d.Color_Click(1);
+         },
+         1, true, [](const auto& d) { return d.Anzeige.Color == 1; }},
         {"Farbmodus ohne Fokus", [](auto& d) { d.Color_Click(1); }, 0, false,
          [](const auto& d) { return d.Anzeige.Color == 0; }},
         {"Rand unverändert", [](auto& d) { d.Rand_LostFocus(0, 0.0); }, 0, false, [](const auto&) { return true; }},
         {"Rand links 12,5", [](auto& d) { d.Rand_LostFocus(0, 12.5); }, 1, true,
          [](const auto& d) { return d.Anzeige.R_links == QStringLiteral("12.5"); }},
-        {"in eine Datei", [](auto& d) { d.Aktives_Steuerelement = QStringLiteral("In_Datei"); d.In_Datei_Click(0); },
+        {"in eine Datei",
+         [](auto& d) {
+             d.Aktives_Steuerelement = QStringLiteral("In_Datei");
+             d.In_Datei_Click(0);
+         },
          0, true, [](const auto&) { return true; }},
         {"Schacht ohne Angaben", [](auto& d) { d.Bin_Click(0, 0); }, 0, false, [](const auto&) { return true; }},
     };
@@ -276,7 +283,7 @@ TEST_F(Dialog, EinPapierEinSchachtEineKopieUndStandardqualitäten)
     EXPECT_FALSE(a.Copies_Enabled);
     EXPECT_EQ(m->Return_Ziel(QStringLiteral("Qualität")), QString());
     // No resolutions listed: the standard qualities the driver accepts.
-    EXPECT_EQ(m->Aufloesung_Anzahl, 4);
+    EXPECT_EQ(m->Auflösung_Anzahl, 4);
     EXPECT_EQ(a.Qualität, QStringLiteral("Mittlere Auflösung"));
     const auto q = m->Qualität_OpenList();
     ASSERT_EQ(q.size(), 4u);
@@ -348,7 +355,8 @@ TEST_F(Dialog, AusgabeInEineDateiIstEineKopie)
     };
     // Into a file: one copy shown, the field closed, the job one copy; the
     // printer's copies come back with the printer.
-    for (const Fall& f : {Fall{1, "[1]", false, 1, "KORVAT, 1 Kopie, "}, Fall{0, "[1-9]", true, 3, "KORVAT, 3 Kopien, "}}) {
+    for (const Fall& f :
+         {Fall{1, "[1]", false, 1, "KORVAT, 1 Kopie, "}, Fall{0, "[1-9]", true, 3, "KORVAT, 3 Kopien, "}}) {
         SCOPED_TRACE(f.datei);
         m->Aktives_Steuerelement = QStringLiteral("In_Datei");
         m->In_Datei_Click(f.datei);
@@ -387,12 +395,12 @@ TEST_F(Dialog, RänderOhneAusgabebereichWerdenGemeldet)
 // and gives the volume's reason; the preview offers no page and says so
 // over the sheet, with no page total. "Drucken" tries once more, tells the
 // same and prints nothing.
-TEST_F(Dialog, SeitenAufVollemDatentraegerSagenWarumUndNichtsWirdGedruckt)
+TEST_F(Dialog, SeitenAufVollemDatenträgerSagenWarumUndNichtsWirdGedruckt)
 {
     const QString gesagt = QStringLiteral("Für den Drucker 'KORVAT PDF'\r\nkonnte eine Seite nicht erstellt werden.");
     for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
         SCOPED_TRACE(Voll_Name(art));
-        Auf_Vollem_Datentraeger(
+        Auf_Vollem_Datenträger(
             art,
             // The printer's definition is stored before the volume is full.
             [&](const QString&) { Laden(); },
@@ -445,12 +453,22 @@ TEST(Seitenwahl, GrenzenAlsTabelle)
         int32_t anzahl;
         const char* seiten;
     } fälle[] = {
-        {"0-999", 5, "1 2 3 4 5"}, {"5-2", 5, "2 3 4 5"},   {"3", 2, ""},         {"2-9", 5, "2 3 4 5"},
-        {"2,,5", 5, "2"},          {"-3", 5, "1 2 3"},      {"4-", 5, "4"},       {"", 5, ""},
-        {",3", 5, ""},             {" 1 , 3 - 4 ", 5, "1 3 4"}, {"1,5", 5, "1 5"}, {"0", 5, ""},
+        {"0-999", 5, "1 2 3 4 5"},
+        {"5-2", 5, "2 3 4 5"},
+        {"3", 2, ""},
+        {"2-9", 5, "2 3 4 5"},
+        {"2,,5", 5, "2"},
+        {"-3", 5, "1 2 3"},
+        {"4-", 5, "4"},
+        {"", 5, ""},
+        {",3", 5, ""},
+        {" 1 , 3 - 4 ", 5, "1 3 4"},
+        {"1,5", 5, "1 5"},
+        {"0", 5, ""},
         {"99999999999999999999999-4", 5, "4 5"},
     };
-    for (const Fall& f : fälle) EXPECT_EQ(gewählt(QString::fromUtf8(f.text), f.anzahl), QString::fromUtf8(f.seiten)) << f.text;
+    for (const Fall& f : fälle)
+        EXPECT_EQ(gewählt(QString::fromUtf8(f.text), f.anzahl), QString::fromUtf8(f.seiten)) << f.text;
     // Over 32,767 pages: counted in 32 bits.
     const std::vector<uint8_t> viele = Druck_Dialog_Modell::Seiten_Aus_Grenzen(QStringLiteral("40000-2"), 40000);
     EXPECT_EQ(std::count(viele.begin(), viele.end(), uint8_t(1)), 39999);

@@ -12,7 +12,7 @@ namespace iemf_test {
 namespace {
 
 // Takes what is drawn as text.
-class Merker final : public Zeichen_Geraet {
+class Merker final : public Zeichen_Gerät {
 public:
     int32_t Breite_MM() const override { return 254; }
     int32_t Höhe_MM() const override { return 254; }

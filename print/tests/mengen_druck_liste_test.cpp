@@ -284,8 +284,8 @@ TEST_F(Mengen_Seiten, MitgelieferteDruckeinstellungenSindVollständig)
          {"Printer_Font", "Printer_Seite_Font", "Print_Strang_Space", "Print_Standart_FontSize",
           "Print_Higher_FontSize", "Print_NP_Row"}},
         {"Allgemein",
-         {"Höhe_Zeile1", "Höhe_Zeile2", "Höhe_Datum", "Höhe_Seite", "Höhe_Dateiname", "Höhe_Beschreibung",
-          "Höhe_Text", "Höhe_Text_Beschreibung"}},
+         {"Höhe_Zeile1", "Höhe_Zeile2", "Höhe_Datum", "Höhe_Seite", "Höhe_Dateiname", "Höhe_Beschreibung", "Höhe_Text",
+          "Höhe_Text_Beschreibung"}},
         {"Liste", {"Höhe_L_Header_Text", "Höhe_L_Summe_Text", "Höhe_L_Text", "Höhe_L_Zeile", "Höhe_L_Summe"}},
         {"Eingabewerte", {"Breite_Label", "Breite_Wert", "Breite_Einheit", "Höhe_E_Text", "Höhe_E_Zeile"}}};
     for (const auto& [abschnitt, schlüssel] : abschnitte)

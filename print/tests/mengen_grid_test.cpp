@@ -222,7 +222,7 @@ TEST_F(Mengen_Grid, GedruckteListeFolgtDenSpaltenDesGitters)
     QTemporaryDir seiten;
     const QString print_ini = seiten.filePath(QStringLiteral("Print.ini"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_PRINT_INI), print_ini));
-    Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    Referenz_Gerät gerät{QStringLiteral("Test"), 254};
     // The texts of page 1, as "x text".
     auto seite_eins = [&]() {
         const Mengen_Druck_Liste druck(liste, Mengen_Spalten_Zustand(grid, false));
@@ -232,7 +232,7 @@ TEST_F(Mengen_Grid, GedruckteListeFolgtDenSpaltenDesGitters)
         a.Druckbereich_Links = a.Druckbereich_Oben = 10;
         a.Druckbereich_Rechts = 287;
         a.Druckbereich_Unten = 200;
-        a.EMF_Reference_DC = &geraet;
+        a.EMF_Reference_DC = &gerät;
         a.Print_Ini = print_ini;
         a.Path_Temp = seiten.path();
         a.Prozess_Id = 4711;
@@ -244,7 +244,8 @@ TEST_F(Mengen_Grid, GedruckteListeFolgtDenSpaltenDesGitters)
         EXPECT_TRUE(Seiten_Datei_Lesen(Seiten_Datei_Name(seiten.path(), 4711, 1), d));
         std::map<QString, int> x;
         for (const QString& b : Seite_Als_Text(d))
-            if (b.startsWith(u"Text ") && !x.count(b.section(u' ', 3))) x[b.section(u' ', 3)] = b.section(u' ', 1, 1).toInt();
+            if (b.startsWith(u"Text ") && !x.count(b.section(u' ', 3)))
+                x[b.section(u' ', 3)] = b.section(u' ', 1, 1).toInt();
         return x;
     };
     // The last caption lines of RM ("RM"), NW ("NW") and the first of Strang.

@@ -132,7 +132,8 @@ TEST(ProtokollZeilen, NurDieRegelzeileWirdGeleert)
         {u"Text", u"", false, Protokoll_Zeilen_Art::Text, u""},
     };
     for (const Fall& f : fälle) {
-        const QString text = QString::fromUtf16(f.kopf) + CRLF + QString::fromUtf16(f.danach) + CRLF + QStringLiteral("x");
+        const QString text =
+            QString::fromUtf16(f.kopf) + CRLF + QString::fromUtf16(f.danach) + CRLF + QStringLiteral("x");
         std::vector<QString> r;
         const auto z = Alle(text, &r);
         ASSERT_EQ(z.size(), 3u);
@@ -270,7 +271,8 @@ TEST(ProtokollRTF, TrennzeichenNurAmZeilenanfang)
 TEST(ProtokollRTF, GrößeNurFürTitel)
 {
     Fest_Messer m;
-    const auto g = rtf_test::Lesen(Protokoll_RTF(QStringLiteral("{BU^}T\r\n\u00AF\r\nweiter\r\n {B}x"), Einstellungen(), m));
+    const auto g =
+        rtf_test::Lesen(Protokoll_RTF(QStringLiteral("{BU^}T\r\n\u00AF\r\nweiter\r\n {B}x"), Einstellungen(), m));
     ASSERT_EQ(g.absätze.size(), 4u);
     EXPECT_TRUE(g.absätze[0].wörter.contains(QStringLiteral("fs32")));
     EXPECT_TRUE(g.absätze[2].wörter.contains(QStringLiteral("fs24")));
@@ -370,8 +372,8 @@ TEST(ProtokollRTF, AndereLeserÖffnenEs)
     const QString profil = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profil"))).toString();
     QProcess p;
     p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
-                      QStringLiteral("--convert-to"),
-                      QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), pfad});
+                      QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                      QStringLiteral("--outdir"), dir.path(), pfad});
     ASSERT_TRUE(p.waitForFinished(120000));
     QFile txt(dir.filePath(QStringLiteral("protokoll.txt")));
     ASSERT_TRUE(txt.open(QIODevice::ReadOnly));

@@ -76,12 +76,11 @@ TEST(ProtokollVerbinden, ZeilenOhneBeitrag)
 {
     const Projekt p = Zwei_Haltungen();
     const std::vector<Protokoll_Listenzeile> keine = {
-        {QStringLiteral("1_1"), true, true},    // locked
-        {QStringLiteral("1_2"), false, false},  // not active
-        {QStringLiteral("1_0"), false, true},   // no section number
-        {QStringLiteral("0_1"), false, true},
-        {QStringLiteral("5_1"), false, true},  // no such line
-        {QStringLiteral("1_9"), false, true},  // no such section
+        {QStringLiteral("1_1"), true, true},                                          // locked
+        {QStringLiteral("1_2"), false, false},                                        // not active
+        {QStringLiteral("1_0"), false, true},                                         // no section number
+        {QStringLiteral("0_1"), false, true},  {QStringLiteral("5_1"), false, true},  // no such line
+        {QStringLiteral("1_9"), false, true},                                         // no such section
         {QStringLiteral("x"), false, true},
     };
     EXPECT_EQ(Protokoll_Gesamt(p, keine), QString());

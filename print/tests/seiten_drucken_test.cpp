@@ -51,7 +51,12 @@ public:
     {
         Seiten_Kopf k;
         Seiten_Kopf_Lesen(daten, k);
-        log << QStringLiteral("Play %1 %2,%3,%4,%5").arg(k.beschreibung).arg(z.x()).arg(z.y()).arg(z.width()).arg(z.height());
+        log << QStringLiteral("Play %1 %2,%3,%4,%5")
+                   .arg(k.beschreibung)
+                   .arg(z.x())
+                   .arg(z.y())
+                   .arg(z.width())
+                   .arg(z.height());
     }
     bool End_Page() override
     {
@@ -87,7 +92,7 @@ protected:
     Skript_Dialog anzeige;
     Druck_Umfeld u;
     Aufnahme aus;
-    Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    Referenz_Gerät gerät{QStringLiteral("Test"), 254};
 
     void SetUp() override
     {
@@ -132,7 +137,7 @@ protected:
         z.Anzahl_Seiten = n;
         for (int k = 1; k <= n; ++k) {
             const QString datei = Seiten_Datei_Name(dir.path(), 99, k);
-            auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S") + QString::number(k), &geraet);
+            auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S") + QString::number(k), &gerät);
             s->Fläche(0, 0, 1900, 2770, 0x808080);
             s->Linie(100, 100, 1800, 2670, 5, 0x0000FF, 0);
             ASSERT_TRUE(s->Schreiben(datei));
@@ -169,7 +174,9 @@ TEST_F(Drucken, PagesInOutputOrderAsTable)
     };
     const QString SP = QStringLiteral("StartPage"), EP = QStringLiteral("EndPage"), ED = QStringLiteral("EndDoc");
     const std::vector<Fall> fälle = {
-        {"all reversed", true, {1, 2, 3, 4, 5},
+        {"all reversed",
+         true,
+         {1, 2, 3, 4, 5},
          {start("5 Seiten"), SP, Play(5), EP, SP, Play(4), EP, SP, Play(3), EP, SP, Play(2), EP, SP, Play(1), EP, ED}},
         {"current page on tab 2, reversed", true, {2}, {start("1 Seite"), SP, Play(4), EP, ED}},
         {"range 2-3", false, {2, 3}, {start("2 Seiten"), SP, Play(2), EP, SP, Play(3), EP, ED}},
@@ -285,7 +292,8 @@ TEST_F(Drucken, FailedStartOrFirstPageIsToldAndTheDocumentEnded)
     Print_Pages(z, u, aus);
     EXPECT_EQ(aus.log, (QStringList{aus.log.value(0), QStringLiteral("StartPage"), QStringLiteral("EndDoc")}));
     ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Auf dem Drucker 'Laser' konnte keine Seite initialisiert werden!"));
+    EXPECT_EQ(messages.Log()[0].prompt,
+              QStringLiteral("Auf dem Drucker 'Laser' konnte keine Seite initialisiert werden!"));
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Drucken"));
 }
 
@@ -482,14 +490,16 @@ TEST_F(Drucken, KorvatPdfWritesAPdfWithPagesAndSheetSize)
     ASSERT_TRUE(info.waitForFinished());
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Title:\\s+Eingabewerte\\.PDF\\n")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Title:\\s+Eingabewerte\\.PDF\\n"))))
+        << text.toStdString();
     // 210 x 297 mm are 595.28 x 841.89 pt.
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << text.toStdString();
     if (const QByteArray png = qgetenv("KORVAT_DRUCK_PNG"); !png.isEmpty())
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                      QStringLiteral("1"), pdf, QString::fromLocal8Bit(png)});
+        QProcess::execute(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QString::fromLocal8Bit(png)});
 }
 
 // A print into a file beside the project is the project's group's, as every
@@ -583,9 +593,9 @@ TEST(GesetzteTexte, PdfFromLaidOutTextsLooksAndReadsAsFromCharacters)
         if (QStandardPaths::findExecutable(QString::fromLatin1(programm)).isEmpty())
             GTEST_SKIP() << programm << " fehlt";
     QTemporaryDir dir;
-    const Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    const Referenz_Gerät gerät{QStringLiteral("Test"), 254};
     const QString datei = dir.filePath(QStringLiteral("seite.KSEITE"));
-    auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S1"), &geraet);
+    auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S1"), &gerät);
     Schrift_Wahl normal;
     normal.face = QStringLiteral("Arial");
     normal.höhe = 40;
@@ -626,13 +636,15 @@ TEST(GesetzteTexte, PdfFromLaidOutTextsLooksAndReadsAsFromCharacters)
     EXPECT_EQ(texte.Gesetzt_Anzahl(), 4);
     EXPECT_EQ(texte.Wiederholt(), 1 + 5);
 
-    const QByteArray text = Ausgabe_Von(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), gesetzt, QStringLiteral("-")});
-    EXPECT_EQ(text, Ausgabe_Von(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), zeichen, QStringLiteral("-")}));
+    const QByteArray text =
+        Ausgabe_Von(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), gesetzt, QStringLiteral("-")});
+    EXPECT_EQ(text,
+              Ausgabe_Von(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), zeichen, QStringLiteral("-")}));
     // Every line on both pages (the repeated one twice on each).
     for (const auto& [schrift, zeile] : zeilen) {
         if (zeile.trimmed().isEmpty()) continue;
-        const auto je_seite = std::count_if(std::begin(zeilen), std::end(zeilen),
-                                            [&](const auto& z) { return z.second == zeile; });
+        const auto je_seite =
+            std::count_if(std::begin(zeilen), std::end(zeilen), [&](const auto& z) { return z.second == zeile; });
         EXPECT_EQ(QString::fromUtf8(text).count(zeile), 2 * je_seite) << zeile.toStdString();
     }
     for (const QString& pdf : {zeichen, gesetzt})
@@ -676,7 +688,7 @@ TEST_F(Drucken, LongJobJoinedFromPiecesReadsAndLooksAsPrintedAlone)
     fett.gewicht = 700;
     for (int k = 1; k <= n; ++k) {
         const QString datei = Seiten_Datei_Name(dir.path(), 99, k);
-        auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S") + QString::number(k), &geraet);
+        auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S") + QString::number(k), &gerät);
         s->Umriss(10, 10, 1890, 2760, 3, 0x000000, 0);
         s->Schrift(fett);
         s->Text(100, 100, QStringLiteral("Haltung %1 Straße").arg(k));
@@ -723,11 +735,11 @@ TEST_F(Drucken, LongJobJoinedFromPiecesReadsAndLooksAsPrintedAlone)
         const QString allein = dir.filePath(QStringLiteral("allein%1.PDF").arg(k));
         drucken({k}, allein);
         const QString nr = QString::number(k);
-        const QByteArray a = Ausgabe_Und_Fehler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                                            QStringLiteral("50"), QStringLiteral("-f"), nr,
-                                                                            QStringLiteral("-l"), nr, lang});
-        const QByteArray b = Ausgabe_Und_Fehler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                                            QStringLiteral("50"), allein});
+        const QByteArray a = Ausgabe_Und_Fehler(QStringLiteral("pdftoppm"),
+                                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                 QStringLiteral("-f"), nr, QStringLiteral("-l"), nr, lang});
+        const QByteArray b = Ausgabe_Und_Fehler(
+            QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), allein});
         EXPECT_FALSE(a.isEmpty());
         EXPECT_TRUE(a == b) << "Seite " << k << " sieht anders aus";
     }

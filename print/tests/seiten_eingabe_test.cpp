@@ -179,10 +179,9 @@ TEST_F(Eingabe, BlattEinerHaltungVonHandGeprüft)
 TEST_F(Eingabe, AlleAktivenHaltungenInDerReihenfolgeDerListe)
 {
     a.Druck_Art = Druck_Arten::Eingabewerte_Alle;
-    liste.z = {
-        {QStringLiteral("1_3"), false, true},  {QStringLiteral("1_1"), false, true},
-        {QStringLiteral("1_2"), false, false}, {QStringLiteral("ZS1"), true, false},
-        {QStringLiteral("1_2"), false, true},    {QStringLiteral("GS"), true, false}};
+    liste.z = {{QStringLiteral("1_3"), false, true},  {QStringLiteral("1_1"), false, true},
+               {QStringLiteral("1_2"), false, false}, {QStringLiteral("ZS1"), true, false},
+               {QStringLiteral("1_2"), false, true},  {QStringLiteral("GS"), true, false}};
     a.liste = &liste;
     Compose_Print_Pages(a, false, e);
     EXPECT_EQ(e.Seiten_Anzahl, 3);

@@ -19,7 +19,7 @@ namespace seiten_test {
 class Seiten : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    Referenz_Gerät gerät{QStringLiteral("Test"), 254};
     Scripted_Messages messages;
     Druck_Auftrag a;
     Druck_Ergebnis e;
@@ -32,7 +32,7 @@ protected:
         a.Druckbereich_Oben = 10;
         a.Druckbereich_Rechts = 200;
         a.Druckbereich_Unten = 287;
-        a.EMF_Reference_DC = &geraet;
+        a.EMF_Reference_DC = &gerät;
         a.Print_Ini = dir.filePath(QStringLiteral("Print.ini"));
         a.Path_Temp = dir.path();
         a.Prozess_Id = 4711;

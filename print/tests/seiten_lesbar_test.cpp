@@ -127,7 +127,7 @@ protected:
     Scripted_Messages messages;
     Umgebung env;
     // A reference device as korvat_export composes for its PDF.
-    Referenz_Geraet gerät{QStringLiteral("PDF"), 600};
+    Referenz_Gerät gerät{QStringLiteral("PDF"), 600};
 
     void SetUp() override
     {

@@ -57,15 +57,11 @@ protected:
     }
     void Abschnitt(const QString& s, bool aktiv, const QString& ha = QStringLiteral("12,5"))
     {
-        t.z.push_back({s,
-                       false,
-                       aktiv,
-                       {QStringLiteral("Strang 1"), {}, {}, ha}});
+        t.z.push_back({s, false, aktiv, {QStringLiteral("Strang 1"), {}, {}, ha}});
     }
     void Summe(const QString& s)
     {
-        t.z.push_back(
-            {s, true, false, {QStringLiteral("Zwischen-Summe:"), {}, {}, QStringLiteral("25")}});
+        t.z.push_back({s, true, false, {QStringLiteral("Zwischen-Summe:"), {}, {}, QStringLiteral("25")}});
     }
 };
 

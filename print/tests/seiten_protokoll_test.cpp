@@ -64,7 +64,7 @@ TEST_F(Seiten, KopfHöheNachTitelzeilen)
     }
 }
 
-TEST_F(Seiten, RahmenKopfUndFuss)
+TEST_F(Seiten, RahmenKopfUndFuß)
 {
     a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
     a.Protokoll_Text = Zeilen(10);

@@ -108,8 +108,8 @@ std::vector<Fall> Fälle()
          [](const QString& o) {
              Scripted_Messages m;
              Antwort a;
-             a.geschrieben = Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), Im(o, "DIN_EN_1610.ini"), Lang,
-                                       true, &m);
+             a.geschrieben =
+                 Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), Im(o, "DIN_EN_1610.ini"), Lang, true, &m);
              for (const auto& x : m.Log()) a.gesagt += x.prompt;
              return a;
          }},
@@ -175,12 +175,12 @@ std::vector<Fall> Fälle()
 
 class Voll : public ::testing::TestWithParam<Voll_Art> {};
 
-TEST_P(Voll, JederSchreiberLaesstDieAlteDateiUndSagtWarum)
+TEST_P(Voll, JederSchreiberLässtDieAlteDateiUndSagtWarum)
 {
     for (const Fall& f : Fälle()) {
         SCOPED_TRACE(f.name);
         QStringList vorher;
-        Auf_Vollem_Datentraeger(
+        Auf_Vollem_Datenträger(
             GetParam(),
             [&](const QString& o) {
                 Schreiben(Im(o, "p.Massen"), Alt_Projekt);
@@ -247,7 +247,7 @@ TEST(Schreiber, KeinEreignisZwischenErstemSchreibenUndUmbenennen)
     Ausgabe_Eingriff_Setzen({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Datentraeger, Voll, ::testing::Values(Voll_Art::Dateigrenze, Voll_Art::Tmpfs),
+INSTANTIATE_TEST_SUITE_P(Datenträger, Voll, ::testing::Values(Voll_Art::Dateigrenze, Voll_Art::Tmpfs),
                          [](const auto& info) {
                              return std::string(info.param == Voll_Art::Tmpfs ? "Tmpfs" : "Dateigrenze");
                          });

@@ -39,9 +39,9 @@ Vorschau_Maße Maße(int bw, int bh, float pw, float ph, float ol, float ot)
 QByteArray Seite(const std::function<void(Seiten_Aufnahme&)>& zeichnen)
 {
     QTemporaryDir dir;
-    const Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    const Referenz_Gerät gerät{QStringLiteral("Test"), 254};
     const QString datei = dir.filePath(QStringLiteral("1_Seite1.KSEITE"));
-    auto seite = Create_EMF(QRect(0, 0, 19000, 27400), datei, QStringLiteral("Test"), &geraet);
+    auto seite = Create_EMF(QRect(0, 0, 19000, 27400), datei, QStringLiteral("Test"), &gerät);
     QByteArray daten;
     if (!seite) return daten;
     zeichnen(*seite);
@@ -173,8 +173,8 @@ TEST(VorschauSeiten, TabsButtonsAndPageFileAsTable)
     };
     for (const Fall& f : fälle) {
         const Vorschau_Seitenwahl s = Vorschau_Seiten(f.tab, f.tabs, f.seiten, f.umgekehrt);
-        const std::string fall = std::to_string(f.tab) + "/" + std::to_string(f.tabs) + "/" +
-                                 std::to_string(f.seiten) + (f.umgekehrt ? " umgekehrt" : "");
+        const std::string fall = std::to_string(f.tab) + "/" + std::to_string(f.tabs) + "/" + std::to_string(f.seiten) +
+                                 (f.umgekehrt ? " umgekehrt" : "");
         EXPECT_EQ(s.Akt_Seite, f.akt) << fall;
         EXPECT_EQ(s.Tabs_Leeren, f.leeren) << fall;
         EXPECT_EQ(s.Tabs_Hinzufügen, f.hinzu) << fall;
@@ -202,14 +202,13 @@ TEST(VorschauZeichnen, SheetOutputAreaFramesAndPageInkAtHandChosenPixels)
     QImage bild(400, 800, QImage::Format_RGB32);
     QPainter p(&bild);
     int schatten_aufrufe = 0;
-    Vorschau_Zeichnen(p, g, 0xFFF1EEDE, QByteArray(),
-                      [&](QPainter&, int l, int t, int r, int b) {
-                          ++schatten_aufrufe;
-                          EXPECT_EQ(l, 26 - 9);
-                          EXPECT_EQ(t, 154 - 8);
-                          EXPECT_EQ(r, 374 + 14);
-                          EXPECT_EQ(b, 646 + 14);
-                      });
+    Vorschau_Zeichnen(p, g, 0xFFF1EEDE, QByteArray(), [&](QPainter&, int l, int t, int r, int b) {
+        ++schatten_aufrufe;
+        EXPECT_EQ(l, 26 - 9);
+        EXPECT_EQ(t, 154 - 8);
+        EXPECT_EQ(r, 374 + 14);
+        EXPECT_EQ(b, 646 + 14);
+    });
     p.end();
     EXPECT_EQ(schatten_aufrufe, 1);
     // Background, sheet green, output area white, outline black, printable frame dotted blue.
@@ -224,7 +223,7 @@ TEST(VorschauZeichnen, SheetOutputAreaFramesAndPageInkAtHandChosenPixels)
     int blau = 0;
     for (int x = 33; x <= 35; ++x)
         for (int y = 165; y < 600; ++y) blau += bild.pixel(x, y) == 0xFF2A568Fu;
-    EXPECT_GT(blau, 100);   // dotted: about every other pixel
+    EXPECT_GT(blau, 100);  // dotted: about every other pixel
     EXPECT_LT(blau, 400);
 
     // With the page: black inside the output area's whole pixels (43, 171)-(357, 624), nothing outside.

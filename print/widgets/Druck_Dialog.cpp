@@ -181,14 +181,15 @@ Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environmen
         Anzeige_Zeigen();
         Seiten_Nachführen();
     });
-    connect(this, &Druck_Dialog::fortschritt, this,
-            [this] {
-                // Reports sent while this one waited are taken with it.
-                fortschritt_gemeldet_.store(false);
-                m_.Fortschritt_Übernehmen();
-                drossel_->Melden(!m_.Komponiert());
-            },
-            Qt::QueuedConnection);
+    connect(
+        this, &Druck_Dialog::fortschritt, this,
+        [this] {
+            // Reports sent while this one waited are taken with it.
+            fortschritt_gemeldet_.store(false);
+            m_.Fortschritt_Übernehmen();
+            drossel_->Melden(!m_.Komponiert());
+        },
+        Qt::QueuedConnection);
     // F1 anywhere in the dialog: the window sees it before its fields.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
@@ -247,7 +248,8 @@ QLabel* Druck_Dialog::Beschriftung(const QString& text, const QRect& px, const Q
 
 UVO_2013_Line_* Druck_Dialog::Gruppe(const QString& caption, const QRect& px)
 {
-    auto* line = Setzen<UVO_2013_Line_>(QStringLiteral("Line_") + (caption.isEmpty() ? QStringLiteral("Drucken") : caption), px);
+    auto* line =
+        Setzen<UVO_2013_Line_>(QStringLiteral("Line_") + (caption.isEmpty() ? QStringLiteral("Drucken") : caption), px);
     line->Let_Caption(caption);
     line->Let_Caption_Color(16711680);
     line->Let_Caption_Visible(!caption.isEmpty());
@@ -408,7 +410,8 @@ void Druck_Dialog::Einstellungen_Setzen(const Druck_Dialog_Spalte& s)
     bin_ = Setzen<UVO_2013_List_>(QStringLiteral("Bin"), zeile(QStringLiteral("Papierquelle:")), list_);
     bin_->Let_Sorted(true);
     bin_->Let_Locked(true);
-    orientierung_ = Setzen<UVO_2013_Button_>(QStringLiteral("Orientierung"), zeile(QStringLiteral("Orientierung:")), switch_);
+    orientierung_ =
+        Setzen<UVO_2013_Button_>(QStringLiteral("Orientierung"), zeile(QStringLiteral("Orientierung:")), switch_);
     orientierung_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
     orientierung_->Let_Caption(QStringLiteral("Hochformat"));
     orientierung_->Let_SwitchCaption(QStringLiteral("Querformat"));
@@ -418,9 +421,9 @@ void Druck_Dialog::Einstellungen_Setzen(const Druck_Dialog_Spalte& s)
     color_->Let_Caption(QStringLiteral("Farbe"));
     color_->Let_SwitchCaption(QStringLiteral("Schwarzweiß"));
     Tip(QStringLiteral("Color"), QStringLiteral("Auswahl Farbmodus"));
-    qualität_ = Setzen<UVO_2013_List_>(QStringLiteral("Qualität"),
-                                       zeile(QStringLiteral("Qualität:"), QStringLiteral("Aktuell ausgewählte Qualität")),
-                                       list_);
+    qualität_ = Setzen<UVO_2013_List_>(
+        QStringLiteral("Qualität"), zeile(QStringLiteral("Qualität:"), QStringLiteral("Aktuell ausgewählte Qualität")),
+        list_);
     qualität_->Let_Locked(true);
     const QRect k = zeile(QStringLiteral("Kopien:"));
     copies_ = Setzen<UVO_2013_TextSpin_>(QStringLiteral("Copies"), QRect(k.x(), k.y(), 64, h), spin_);
@@ -444,8 +447,8 @@ void Druck_Dialog::Ränder_Setzen(const Druck_Dialog_Spalte& s)
     const int h = s.Takt.Zeile();
     const QString rand_namen[] = {QStringLiteral("R_links"), QStringLiteral("R_rechts"), QStringLiteral("R_oben"),
                                   QStringLiteral("R_unten")};
-    const QString rand_tips[] = {QStringLiteral("Rand links"), QStringLiteral("Rand rechts"), QStringLiteral("Rand oben"),
-                                 QStringLiteral("Rand unten")};
+    const QString rand_tips[] = {QStringLiteral("Rand links"), QStringLiteral("Rand rechts"),
+                                 QStringLiteral("Rand oben"), QStringLiteral("Rand unten")};
     // Laid out as the sheet: top above, left and right beside, bottom below.
     const QRect rand_platz[] = {
         QRect(hier::Links + 40, s.Rand_Mitte, 70, h), QRect(hier::Links + 170, s.Rand_Mitte, 70, h),
@@ -634,8 +637,9 @@ void Druck_Dialog::Seitenplatz()
     sites_[QStringLiteral("Anfang_Button")]->Move(bx - 48 - 1, fläche.y() + 1);
     const int bw = std::min(1000, int(fläche.width() * 0.8));
     sites_[QStringLiteral("Vorschau_Button")]->Move(fläche.x() + (fläche.width() - bw) / 2,
-                                                   fläche.y() + (fläche.height() - 40) / 2, bw, 40);
-    for (const char* n : {"Anfang_Button", "Ende_Button", "Vorschau_Button"}) sites_[QLatin1String(n)]->Object()->raise();
+                                                    fläche.y() + (fläche.height() - 40) / 2, bw, 40);
+    for (const char* n : {"Anfang_Button", "Ende_Button", "Vorschau_Button"})
+        sites_[QLatin1String(n)]->Object()->raise();
 }
 
 void Druck_Dialog::Liste_Füllen(UVO_2013_List_* liste, const std::vector<Listen_Eintrag>& einträge)
@@ -672,21 +676,21 @@ void Druck_Dialog::Verbinden()
         });
         connect(l, &UVO_2013_List_::ReturnPress, this, [this, name] { Fokus_Nach(m_.Return_Ziel(name)); });
     };
-    liste(drucker_, QStringLiteral("Drucker"), [this] { return m_.Drucker_OpenList(); },
-          [this](int32_t d, int32_t i) { m_.Drucker_Click(d, i); });
-    liste(paper_, QStringLiteral("Paper"), [this] { return m_.Paper_OpenList(); },
-          [this](int32_t d, int32_t i) { m_.Paper_Click(d, i); });
-    liste(bin_, QStringLiteral("Bin"), [this] { return m_.Bin_OpenList(); },
-          [this](int32_t d, int32_t i) { m_.Bin_Click(d, i); });
-    liste(qualität_, QStringLiteral("Qualität"), [this] { return m_.Qualität_OpenList(); },
-          [this](int32_t d, int32_t i) { m_.Qualität_Click(d, i); });
+    liste(
+        drucker_, QStringLiteral("Drucker"), [this] { return m_.Drucker_OpenList(); },
+        [this](int32_t d, int32_t i) { m_.Drucker_Click(d, i); });
+    liste(
+        paper_, QStringLiteral("Paper"), [this] { return m_.Paper_OpenList(); },
+        [this](int32_t d, int32_t i) { m_.Paper_Click(d, i); });
+    liste(
+        bin_, QStringLiteral("Bin"), [this] { return m_.Bin_OpenList(); },
+        [this](int32_t d, int32_t i) { m_.Bin_Click(d, i); });
+    liste(
+        qualität_, QStringLiteral("Qualität"), [this] { return m_.Qualität_OpenList(); },
+        [this](int32_t d, int32_t i) { m_.Qualität_Click(d, i); });
     rückkehr(port_, QStringLiteral("Port"));
-    klick(eigenschaften_, [this] {
-        m_.Eigenschaften_Click();
-    });
-    klick(orientierung_, [this] {
-        m_.Orientierung_Click(orientierung_->SwitchState() != 0 ? 0 : 1);
-    });
+    klick(eigenschaften_, [this] { m_.Eigenschaften_Click(); });
+    klick(orientierung_, [this] { m_.Orientierung_Click(orientierung_->SwitchState() != 0 ? 0 : 1); });
     klick(color_, [this] {
         m_.Aktives_Steuerelement = QStringLiteral("Color");
         m_.Color_Click(color_->SwitchState() != 0 ? 0 : 1);
@@ -725,12 +729,8 @@ void Druck_Dialog::Verbinden()
             Zahl_Übernehmen(feld);
             Anzeige_Zeigen();
         };
-    klick(alle_, [this] {
-        m_.alle_Seiten_Click();
-    });
-    klick(aktuelle_, [this] {
-        m_.aktuelle_Seite_Click();
-    });
+    klick(alle_, [this] { m_.alle_Seiten_Click(); });
+    klick(aktuelle_, [this] { m_.aktuelle_Seite_Click(); });
     klick(grenzen_seite_, [this] { m_.Grenzen_Seite_Click(); });
     connect(grenzen_seite_, &Switch_Control::Click, this, [this] { Fokus_Nach(QStringLiteral("Grenzen")); });
     connect(grenzen_, &Text_Control::KeyPress, this, [](int16_t& k) { Druck_Dialog_Modell::Grenzen_KeyPress(k); });
@@ -738,9 +738,7 @@ void Druck_Dialog::Verbinden()
         if (!zeigt_) m_.Grenzen_Change(grenzen_->Text());
     });
     rückkehr(grenzen_, QStringLiteral("Grenzen"));
-    klick(drucken_, [this] {
-        m_.Drucken_Click();
-    });
+    klick(drucken_, [this] { m_.Drucken_Click(); });
     connect(überschriften_, &Switch_Control::Click, this, [this] {
         m_.Überschriften_Click();
         Anzeige_Zeigen();
@@ -753,12 +751,8 @@ void Druck_Dialog::Verbinden()
             m_.Flag_Click(i + 1, int16_t(flags_[i]->Value()));
             Anzeige_Zeigen();
         });
-    klick(anfang_, [this] {
-        m_.Anfang_Click();
-    });
-    klick(ende_, [this] {
-        m_.Ende_Click();
-    });
+    klick(anfang_, [this] { m_.Anfang_Click(); });
+    klick(ende_, [this] { m_.Ende_Click(); });
     connect(tab_seiten_, &Tab_Control::TabBeforeChange, this, [this](int32_t, int32_t neu_tab, QString&, QString&) {
         if (!zeigt_) m_.Tab_Gewählt(neu_tab);
     });
@@ -895,7 +889,8 @@ void Druck_Dialog::Seiten_Tabs(const Vorschau_Seitenwahl& s, bool wählen)
         tab_seiten_->Clear();
     for (int32_t t = tab_seiten_->get_Tab_Count() + 1; t <= s.Tabs_Hinzufügen; ++t)
         tab_seiten_->Add(QStringLiteral("Seite ") + QString::number(t));
-    if (wählen && s.Tab_Index > 0 && tab_seiten_->get_Tab_Index() != s.Tab_Index) tab_seiten_->set_Tab_Index(s.Tab_Index);
+    if (wählen && s.Tab_Index > 0 && tab_seiten_->get_Tab_Index() != s.Tab_Index)
+        tab_seiten_->set_Tab_Index(s.Tab_Index);
     // A job without pages shows no strip: an empty one shows the control's
     // sample tab, as if that were a page.
     sites_[QStringLiteral("Tab_Seiten")]->Set_Visible(tab_seiten_->get_Tab_Count() > 0);

@@ -21,8 +21,7 @@ Qt_Druck_Dialog_Dienst::Qt_Druck_Dialog_Dienst(const Umgebung& env, Message_Serv
                                                Datei_Dialog_Anzeige& dialoge, Control_Environment control_env,
                                                QWidget* owner)
     : env_(env), messages_(messages), dialoge_(dialoge), control_env_(std::move(control_env)), owner_(owner)
-{
-}
+{}
 
 Qt_Druck_Dialog_Dienst::~Qt_Druck_Dialog_Dienst() = default;
 
@@ -30,8 +29,7 @@ void Qt_Druck_Dialog_Dienst::Dialog_Zeigen(Druck_Zustand& z, const Druck_Auftrag
 {
     // The printers as they are now: a queue added since the last dialog is offered.
     drucker_.Neu_Lesen();
-    Druck_Dialog_Modell m(z, drucker_, messages_,
-                          Add_Backslash(env_.Path_Data) + QStringLiteral("Users/DDUVO"));
+    Druck_Dialog_Modell m(z, drucker_, messages_, Add_Backslash(env_.Path_Data) + QStringLiteral("Users/DDUVO"));
     m.Auftrag = [auftrag] { return auftrag; };
     m.Faden = &faden_;
     // A window of its own: the main window stays disabled meanwhile, its children would be too.

@@ -46,7 +46,11 @@ protected:
 
 Schichten_Form::Schichten_Form(Druck_Zustand& z, Druck_Dialog_Dienst& druck, Druck_Quelle quelle,
                                Message_Service& messages, const Control_Environment& env, QWidget* parent)
-    : Ole_Form(QStringLiteral("Schichten_Form"), env, parent), z_(z), druck_(druck), quelle_(quelle), messages_(messages)
+    : Ole_Form(QStringLiteral("Schichten_Form"), env, parent),
+      z_(z),
+      druck_(druck),
+      quelle_(quelle),
+      messages_(messages)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Set_ScaleMode(Scale_Mode::Pixels);

@@ -336,8 +336,7 @@ TEST_F(KatalogLaden, ACatalogueWithoutAUsableEntryCountsAsUnreadable)
         const auto& e = nachrichten.Log().front();
         EXPECT_EQ(e.title, QStringLiteral("Rohr-Material-Liste"));
         EXPECT_EQ(e.style & 0xFF, Msg::Kritisch);
-        EXPECT_TRUE(e.prompt.startsWith(QStringLiteral("Die Rohr-Material-Liste '") +
-                                        QDir::toNativeSeparators(lokal) +
+        EXPECT_TRUE(e.prompt.startsWith(QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(lokal) +
                                         QStringLiteral("' konnte nicht gelesen werden!\r\n\r\n")))
             << e.prompt.toStdString();
         EXPECT_TRUE(e.prompt.contains(QStringLiteral("keinen verwendbaren Eintrag")));

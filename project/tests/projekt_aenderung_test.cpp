@@ -18,7 +18,10 @@ namespace {
 // An edit of the default kind: one section's description.
 class Beschreibung_Änderung final : public Projekt_Änderung {
 public:
-    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { projekt.Haltung(1, 2).Beschreibung = QStringLiteral("neu"); }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
+    {
+        projekt.Haltung(1, 2).Beschreibung = QStringLiteral("neu");
+    }
 };
 
 // Section 1 of line 2 with these numbers (OZ(2) for the position numbers).
@@ -34,7 +37,7 @@ std::vector<Positionsnummern> werte(std::optional<int32_t> bauteil, std::optiona
 }
 
 // Two lines of two and three sections.
-class ProjektAenderung : public testing::Test {
+class ProjektÄnderung : public testing::Test {
 protected:
     Projekt_Dokument dokument{QStringLiteral("TEST")};
     void SetUp() override
@@ -47,7 +50,7 @@ protected:
     const Projekt& Daten() const { return dokument.Daten(); }
 };
 
-TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSays)
+TEST_F(ProjektÄnderung, TheDocumentTellsEachKindAsItSays)
 {
     struct Fall {
         const char* name;
@@ -85,7 +88,7 @@ TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSays)
 
 // A place outside the records is passed over: line 3 does not exist, line 1
 // has two sections.
-TEST_F(ProjektAenderung, PlacesOutsideTheRecordsChangeNothing)
+TEST_F(ProjektÄnderung, PlacesOutsideTheRecordsChangeNothing)
 {
     Bearbeiten(dokument).Current_Strang = 1;
     Bearbeiten(dokument).Strang(1).Current_Index = 1;
@@ -101,7 +104,7 @@ TEST_F(ProjektAenderung, PlacesOutsideTheRecordsChangeNothing)
 
 // Position numbers mark the project modified only when one of them differs
 // from what the section holds; an empty value keeps the section's own.
-TEST_F(ProjektAenderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
+TEST_F(ProjektÄnderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
 {
     Haltung_Daten& h = Bearbeiten(dokument).Haltung(2, 1);
     h.Bauteil = 4;
@@ -142,7 +145,7 @@ private:
 
 // An edit runs on the document's thread and by itself: one from another
 // thread or inside another ends the program, saying so.
-TEST(ProjektAenderungAllein, AnEditFromAnotherThreadOrInsideAnotherEndsTheProgram)
+TEST(ProjektÄnderungAllein, AnEditFromAnotherThreadOrInsideAnotherEndsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Projekt_Dokument dokument{QStringLiteral("TEST")};
@@ -169,7 +172,7 @@ private:
 };
 
 // That edit runs after the one the guard spanned, not inside it.
-TEST(ProjektAenderungAllein, AnEditTheGuardsEndStartsRunsAfterTheEdit)
+TEST(ProjektÄnderungAllein, AnEditTheGuardsEndStartsRunsAfterTheEdit)
 {
     Projekt_Dokument dokument{QStringLiteral("TEST")};
     Ändernde_Wache wache(dokument);
@@ -192,7 +195,7 @@ private:
 
 // The sanitizer build compares the records with what the last edit left: a
 // write kept past its edit ends the program at the next edit.
-TEST(ProjektAenderungAllein, AWriteKeptPastItsEditEndsTheProgramAtTheNextEdit)
+TEST(ProjektÄnderungAllein, AWriteKeptPastItsEditEndsTheProgramAtTheNextEdit)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Projekt_Dokument dokument{QStringLiteral("TEST")};

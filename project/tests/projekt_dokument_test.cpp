@@ -20,8 +20,12 @@ namespace projekt_dokument_test {
 // const too: no reader gives them writable, nothing turns the document into
 // them, its records in place stay private.
 template <class D>
-concept Gibt_Schreibbar = requires(D& d) { d.Bearbeiten(); } || requires(D& d) { d.projekt_; } ||
-                          std::is_convertible_v<D&, Projekt&> || std::is_convertible_v<D&, Projekt*>;
+concept Gibt_Schreibbar = requires(D& d)
+{
+    d.Bearbeiten();
+}
+|| requires(D& d) { d.projekt_; }
+|| std::is_convertible_v<D&, Projekt&> || std::is_convertible_v<D&, Projekt*>;
 static_assert(std::is_same_v<decltype(std::declval<Projekt_Dokument&>().Daten()), const Projekt&>);
 static_assert(!Gibt_Schreibbar<Projekt_Dokument>);
 // The concept sees each way: a document that opened any would fail above.

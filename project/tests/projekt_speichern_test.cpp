@@ -268,8 +268,10 @@ TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Rest");
     };
-    const QStringList bleiben = {QStringLiteral("a.Massen.neu20240115"), QStringLiteral("a.Massen.neu1"),
-                                 QStringLiteral("a.Massen.neu"),         QStringLiteral(".a.Massen.korvat-neu12345"),
+    const QStringList bleiben = {QStringLiteral("a.Massen.neu20240115"),
+                                 QStringLiteral("a.Massen.neu1"),
+                                 QStringLiteral("a.Massen.neu"),
+                                 QStringLiteral(".a.Massen.korvat-neu12345"),
                                  QStringLiteral(".a.Massen.korvat-neu000001"),
                                  QStringLiteral(".a.Massen.korvat-neu000003")};
     for (const QString& name : bleiben.mid(0, 5)) anlegen(name);
@@ -286,8 +288,8 @@ TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
     ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
     ::close(gehalten);
     QStringList da =
-        QDir(dir.path()).entryList({QStringLiteral("*.neu*"), QStringLiteral("*-neu*")}, QDir::Files | QDir::System |
-                                                                                             QDir::Hidden);
+        QDir(dir.path())
+            .entryList({QStringLiteral("*.neu*"), QStringLiteral("*-neu*")}, QDir::Files | QDir::System | QDir::Hidden);
     da.sort();
     QStringList erwartet = bleiben;
     erwartet.sort();
@@ -462,7 +464,7 @@ class Speichern_Ohne_Ereignisse : public Projekt_Umfeld_Test<Speichernder_Fenste
 // first write and its rename in any save: the save, save as, the save
 // question and the end's view state, each with its side files (log, list
 // layout, lock, settings).
-TEST_F(Speichern_Ohne_Ereignisse, ZwischenErstemSchreibenUndUmbenennenLaeuftKeinEreignis)
+TEST_F(Speichern_Ohne_Ereignisse, ZwischenErstemSchreibenUndUmbenennenLäuftKeinEreignis)
 {
     Ereignis_Wache wache;
     Wachende_Schritte schritte(wache);
@@ -480,11 +482,13 @@ TEST_F(Speichern_Ohne_Ereignisse, ZwischenErstemSchreibenUndUmbenennenLaeuftKein
     const Fall fälle[] = {
         {"Speichern unter", [&] { EXPECT_TRUE(Save_Project(u)); }},
         {"Speichern", [&] { EXPECT_TRUE(Save_Project(u)); }},
-        {"Frage vor dem Ende", [&] {
+        {"Frage vor dem Ende",
+         [&] {
              messages.Set_Rule(QStringLiteral("Speichern"), Antwort::Ja);
              EXPECT_TRUE(Soll_ich_sichern(u));
          }},
-        {"Ansicht beim Ende", [&] {
+        {"Ansicht beim Ende",
+         [&] {
              dokument.set_Save(false);
              // A value of another length: the file is written anew, not in place.
              projekt.Current_List_Index = QStringLiteral("Strang 1, Haltung 1 bis 3");

@@ -486,8 +486,7 @@ TEST_F(Projektdatei_Test, ActiveFlagsAreReadAsNumbers)
             QStringLiteral("s.Massen"),
             QStringLiteral("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n"
                            "[Strang_1]\r\nAnzahl_Haltung=1\r\naktiv=") +
-                wert +
-                QStringLiteral("\r\n[Strang_1_Schacht 1]\r\n[Strang_1_Schacht 2]\r\n[Strang_1_Haltung 1]\r\n"));
+                wert + QStringLiteral("\r\n[Strang_1_Schacht 1]\r\n[Strang_1_Schacht 2]\r\n[Strang_1_Haltung 1]\r\n"));
         Projekt q;
         ASSERT_EQ(Lesen(q, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
         EXPECT_EQ(q.Strang(1).aktiv, f.Erwartet);
@@ -831,8 +830,13 @@ TEST_F(Projektdatei_Test, AFileAsEditorsSaveItReadsAsTheSameProject)
     const QByteArray original = Gelesen_Geschrieben(ganz);
     ASSERT_FALSE(original.isEmpty());
     // Texts with umlauts and the en dash, and a key with one, as read.
-    EXPECT_TRUE(original.contains("Bezeichnung=Hauptsammler Lindenstra\xDF" "e\r\n"));
-    EXPECT_TRUE(original.contains("Beschreibung=Lindenstra\xDF" "e 2\x96" "8\r\n"));
+    EXPECT_TRUE(
+        original.contains("Bezeichnung=Hauptsammler Lindenstra\xDF"
+                          "e\r\n"));
+    EXPECT_TRUE(
+        original.contains("Beschreibung=Lindenstra\xDF"
+                          "e 2\x96"
+                          "8\r\n"));
     EXPECT_TRUE(original.contains("L\xE4nge=42.5\r\n"));
     for (const Projekt_Fassung& f : Projekte_Wie_Editoren_Sie_Schreiben(ganz)) {
         SCOPED_TRACE(f.Name.toStdString());

@@ -39,7 +39,8 @@ void Schreiben(const QString& pfad, const QString& text)
 
 QString Kopf(const QString& version = QStringLiteral("2018.0"), const QString& revision = QString())
 {
-    return QStringLiteral("[File]\nVersion=") + version + QStringLiteral("\nRevision=") + revision + QStringLiteral("\n\n");
+    return QStringLiteral("[File]\nVersion=") + version + QStringLiteral("\nRevision=") + revision +
+           QStringLiteral("\n\n");
 }
 
 // One line of one section, whole: in the current generation, and as the
@@ -230,9 +231,11 @@ TEST_F(Strang_Import_Test, AppendsTheCheckedLinesWithSectionsInFileOrderAndLeave
     const Parameter_Daten vorher = projekt.Parameter;
     // Rows 1 to 3 checked (row 2 has no section), the name of row 3 edited.
     wahl = [](const Import_Auflistung&) {
-        return std::optional<std::vector<Import_Wahl>>(std::vector<Import_Wahl>{
-            {true, QStringLiteral("Hauptsammler Süd")}, {true, QStringLiteral("Leer")},
-            {true, QStringLiteral("Neu benannt")}, {false, QStringLiteral("Defekt")}});
+        return std::optional<std::vector<Import_Wahl>>(
+            std::vector<Import_Wahl>{{true, QStringLiteral("Hauptsammler Süd")},
+                                     {true, QStringLiteral("Leer")},
+                                     {true, QStringLiteral("Neu benannt")},
+                                     {false, QStringLiteral("Defekt")}});
     };
     EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Importiert);
     EXPECT_TRUE(messages.Log().empty());
@@ -374,7 +377,8 @@ TEST_F(Strang_Import_Test, DamagedCountsAndProjectLimitsAreRefusedBeforeAnything
         Schreiben(datei, f.inhalt);
         EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Beschädigt) << f.teil;
         ASSERT_EQ(messages.Log().size(), 1u) << f.teil;
-        EXPECT_TRUE(messages.Log()[0].prompt.contains(QString::fromUtf8(f.teil))) << messages.Log()[0].prompt.toStdString();
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(QString::fromUtf8(f.teil)))
+            << messages.Log()[0].prompt.toStdString();
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Import"));
         EXPECT_EQ(übernommen, 0);
         EXPECT_EQ(projekt.Strang_Anzahl(), f.vorhandene_stränge);
@@ -544,7 +548,8 @@ TEST_F(Strang_Import_Test, SectionTotalOfProjectAndImportIsLimited)
     std::vector<Import_Wahl> w{{true, QStringLiteral("a")}, {false, {}}, {true, QStringLiteral("c")}, {false, {}}};
     // 3 sections chosen: 99,997 existing ones leave room, 99,998 do not.
     EXPECT_EQ(Import_Stränge_Lesen(cache, datei, Katalog(), w, 1, Projektdatei_Max_Haltungen - 3).Stränge.size(), 2u);
-    const Import_Übernahme zu_viel = Import_Stränge_Lesen(cache, datei, Katalog(), w, 1, Projektdatei_Max_Haltungen - 2);
+    const Import_Übernahme zu_viel =
+        Import_Stränge_Lesen(cache, datei, Katalog(), w, 1, Projektdatei_Max_Haltungen - 2);
     EXPECT_TRUE(zu_viel.Stränge.empty());
     EXPECT_TRUE(zu_viel.Fehler.contains(QStringLiteral("mehr als 100000 Haltungen")));
 }
@@ -556,21 +561,33 @@ TEST_F(Strang_Import_Test, VersionsDecideBetweenQuestionMessageAndListing)
     auto neu_fassen = [&](const QString& f) { Schreiben(f, Kopf() + körper); };
     struct Fall {
         QString inhalt;
-        QString antwort;                                // to the conversion question
-        std::function<void(const QString&)> wirkung;    // of the conversion
+        QString antwort;                              // to the conversion question
+        std::function<void(const QString&)> wirkung;  // of the conversion
         Import_Ergebnis ergebnis;
         int fragen, meldungen, läufe, listen;
     } fälle[] = {
         {Kopf() + körper, {}, {}, Import_Ergebnis::Importiert, 0, 0, 0, 1},
         // No [File]: version 1.0.
         {Ein_Alter_Strang, QStringLiteral("Nein"), {}, Import_Ergebnis::Version_Abgelehnt, 1, 0, 0, 0},
-        {Kopf(QStringLiteral("2018.0"), QStringLiteral("A")) + körper, {}, {}, Import_Ergebnis::Version_Abgelehnt, 0,
-         1, 0, 0},
+        {Kopf(QStringLiteral("2018.0"), QStringLiteral("A")) + körper,
+         {},
+         {},
+         Import_Ergebnis::Version_Abgelehnt,
+         0,
+         1,
+         0,
+         0},
         {Kopf(QStringLiteral("2019.0")) + körper, {}, {}, Import_Ergebnis::Version_Abgelehnt, 0, 1, 0, 0},
         {Kopf(QStringLiteral("2017.0")) + körper, QStringLiteral("Ja"), neu_fassen, Import_Ergebnis::Importiert, 1, 0,
          1, 1},
-        {Kopf(QStringLiteral("2017.0")) + körper, QStringLiteral("Ja"), {},
-         Import_Ergebnis::Konvertierung_Fehlgeschlagen, 1, 1, 1, 0},
+        {Kopf(QStringLiteral("2017.0")) + körper,
+         QStringLiteral("Ja"),
+         {},
+         Import_Ergebnis::Konvertierung_Fehlgeschlagen,
+         1,
+         1,
+         1,
+         0},
     };
     for (const Fall& f : fälle) {
         messages.Clear_Log();
@@ -640,7 +657,8 @@ TEST_F(Strang_Import_Test, AFailedConversionSaysWhy)
     } fälle[] = {
         {{true, true, false, 4, {}}, "von einem anderen Benutzer oder Programm bearbeitet (Code 4)"},
         {{true, true, false, 10, {}}, "(Code 10)"},
-        {{false, false, false, -1, QStringLiteral("Keine Berechtigung")}, "nicht gestartet werden.\r\nKeine Berechtigung"},
+        {{false, false, false, -1, QStringLiteral("Keine Berechtigung")},
+         "nicht gestartet werden.\r\nKeine Berechtigung"},
         {{true, false, true, -1, {}}, "Die Konvertierung wurde abgebrochen."},
         {{true, false, false, -1, {}}, "nach 30000 Sekunden beendet"},
     };
@@ -650,7 +668,8 @@ TEST_F(Strang_Import_Test, AFailedConversionSaysWhy)
         konvertierung.ergebnis = f.lauf;
         EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Konvertierung_Fehlgeschlagen);
         ASSERT_EQ(messages.Log().size(), 2u);
-        EXPECT_TRUE(messages.Log()[1].prompt.contains(QString::fromUtf8(f.teil))) << messages.Log()[1].prompt.toStdString();
+        EXPECT_TRUE(messages.Log()[1].prompt.contains(QString::fromUtf8(f.teil)))
+            << messages.Log()[1].prompt.toStdString();
         EXPECT_EQ(auswahl_gezeigt, 0);
     }
 }
@@ -697,16 +716,15 @@ TEST(Prozess_Konvertierung, GivesTheExitCodeAndEndsTheRunOnCancel)
 {
     Prozess_Konvertierung k;
     Keine_Rückmeldung still;
-    const Konvertierung_Ergebnis e = k.Ausführen(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 4")},
-                                                 60000, still);
+    const Konvertierung_Ergebnis e =
+        k.Ausführen(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 4")}, 60000, still);
     EXPECT_TRUE(e.Gestartet);
     EXPECT_TRUE(e.Beendet);
     EXPECT_EQ(e.Exit_Code, 4);
 
     Scripted_Rückmeldung abbruch;
     abbruch.Cancel_At(0);
-    const Konvertierung_Ergebnis c =
-        k.Ausführen(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, 600000, abbruch);
+    const Konvertierung_Ergebnis c = k.Ausführen(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, 600000, abbruch);
     EXPECT_TRUE(c.Abgebrochen);
     EXPECT_FALSE(c.Beendet);
 

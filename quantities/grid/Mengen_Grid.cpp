@@ -8,12 +8,11 @@ void Mengen_Spalten_Anlegen(Grid_Model& grid)
     if (grid.Column_Count() > 0) return;
     grid.Suspend_Drawing(true);
     for (const Spalten_Definition& d : Mengen_Spalten()) {
-        const int32_t i =
-            grid.Add_Column(d.Key, d.Caption, Spalten_Breite_Twips(d.Width_Pixels, grid.Twips_Per_Pixel));
+        const int32_t i = grid.Add_Column(d.Key, d.Caption, Spalten_Breite_Twips(d.Width_Pixels, grid.Twips_Per_Pixel));
         Grid_Model_Column& c = grid.Column(i);
         c.Alignment = d.Alignment;
         c.Header_Alignment = d.Caption_Alignment;
-        c.Type = d.Cell_Kind == Zellart::Check_Box      ? Grid_Type::Checkbox
+        c.Type = d.Cell_Kind == Zellart::Check_Box       ? Grid_Type::Checkbox
                  : d.Cell_Kind == Zellart::Text_Mit_Bild ? Grid_Type::Text_Image
                                                          : Grid_Type::Text;
         c.Data_Type = d.Numeric ? Grid_Data_Type::Numeric : Grid_Data_Type::Text;

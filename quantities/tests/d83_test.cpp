@@ -306,14 +306,17 @@ TEST(D83, APipeIsRefusedWithoutWaiting)
 TEST(D83, EineByteOrderMarkeWirdUebersprungen)
 {
     const QByteArray bom("\xEF\xBB\xBF");
-    const QByteArray datei = bom + "11 1\r\n12Kanalbau M\xC3\xBChlenweg\r\n11 1 2\r\n12Gr\xC3\xA4" "ben\r\n21 1 2 3\r\n25Aushub\r\n";
+    const QByteArray datei = bom +
+                             "11 1\r\n12Kanalbau M\xC3\xBChlenweg\r\n11 1 2\r\n12Gr\xC3\xA4"
+                             "ben\r\n21 1 2 3\r\n25Aushub\r\n";
     D83_Baum b;
     ASSERT_EQ(D83_Baum_Bauen(datei, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
     ASSERT_EQ(b.Knoten.size(), 3u);
     EXPECT_EQ(b.Knoten[0].Text, QStringLiteral("01    Kanalbau Mühlenweg"));
     EXPECT_EQ(b.Knoten[1].Text, QStringLiteral("01.02    Gräben"));
     bool gefunden = false;
-    EXPECT_EQ(D83_Kopf_Wert(bom + "01Kanal M\xC3\xBChlenweg\r\n", D83_Kopf::Überschrift, gefunden), QStringLiteral("Kanal Mühlenweg"));
+    EXPECT_EQ(D83_Kopf_Wert(bom + "01Kanal M\xC3\xBChlenweg\r\n", D83_Kopf::Überschrift, gefunden),
+              QStringLiteral("Kanal Mühlenweg"));
     EXPECT_TRUE(gefunden);
 
     QTemporaryDir dir;
@@ -364,7 +367,7 @@ TEST(D83, EveryEncodingAProgramSavesReadsAsTheSameTender)
 
 // A file over the limit is refused before a byte of it is read (a sparse
 // file: no disk is filled), and the message names the limit.
-TEST(D83, ZuGrosseDateiNenntDieGrenze)
+TEST(D83, ZuGroßeDateiNenntDieGrenze)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("gross.D83"));
@@ -388,7 +391,6 @@ TEST(D83, ZuGrosseDateiNenntDieGrenze)
     EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
 }
 
-
 // ------------------------------------------- numbers cut by the file's mask
 
 // The OZ field of one record, cut by the file's mask and written in the
@@ -397,12 +399,12 @@ TEST(D83, ZuGrosseDateiNenntDieGrenze)
 TEST(D83_Maske, NummernNachDerMaskeDerDatei)
 {
     struct Fall {
-        const char* maske;      // record 00
-        const char* typ;        // "11" area, "21" position
-        const char* feld;       // columns 3-11
-        const char* projekt;    // the project's mask
-        const char* oz;         // the dotted number; "" where it is marked
-        const char* grund;      // part of the reason; "" where it can be taken
+        const char* maske;    // record 00
+        const char* typ;      // "11" area, "21" position
+        const char* feld;     // columns 3-11
+        const char* projekt;  // the project's mask
+        const char* oz;       // the dotted number; "" where it is marked
+        const char* grund;    // part of the reason; "" where it can be taken
     };
     const Fall fälle[] = {
         {"1122PPP00", "21", "0101001", "1122PPP", "01.01.001", ""},
@@ -417,7 +419,7 @@ TEST(D83_Maske, NummernNachDerMaskeDerDatei)
         {"1122PPPPI", "11", "1010", "1122PPPP", "10.10", ""},
         {"1122PPPPI", "21", "1010   1 ", "1122PPPP", "10.10.0001", ""},
         {"112233PPP", "21", "010203004", "112233PPP", "01.02.03.004", ""},  // every place used
-        {"1122PPP00", "21", "0101001", "1122PPPP", "01.01.0001", ""},      // the project's widths
+        {"1122PPP00", "21", "0101001", "1122PPPP", "01.01.0001", ""},       // the project's widths
         {"PPPP00000", "21", "0007", "PPP", "007", ""},
         // The numbers the mask cannot give.
         {"1122PPP00", "21", "01A1001", "1122PPP", "", "keine Ziffer"},
@@ -464,7 +466,8 @@ TEST(D83_Maske, JedeGewohnheitGibtDenselbenBaum)
         D83_Baum b;
         ASSERT_EQ(D83_Baum_Bauen(g.bytes, g.projekt_maske, b), D83_Ergebnis::Gelesen);
         EXPECT_EQ(Ausgabe(b), g.Baum);
-        for (const D83_Knoten& k : b.Knoten) EXPECT_EQ(k.Wählbar(), k.OZ().contains(QLatin1Char('.'))) << k.Text.toStdString();
+        for (const D83_Knoten& k : b.Knoten)
+            EXPECT_EQ(k.Wählbar(), k.OZ().contains(QLatin1Char('.'))) << k.Text.toStdString();
     }
 }
 
@@ -517,7 +520,7 @@ TEST(D83_Maske, EbenenDieNichtZurMaskeDesProjektsPassen)
 // levels, the tender's and the project's, and for a position outside every
 // area: in a tender without areas, or before the first area of one with
 // them.
-TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
+TEST(D83_Maske, GründeSagenEbenenInEinzahlUndMehrzahl)
 {
     std::vector<D83_Satz> ein_bereich = D83_Bereich("1", "Eins");
     for (const D83_Satz& s : D83_Position("11", "Eine Ebene")) ein_bereich.push_back(s);
@@ -622,11 +625,12 @@ TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
 // among zero-filled ones is read by its parts, and the others by the mask.
 // Without record 00, or under a mask that breaks the rules, every number is
 // read by its parts and the file says why (the mask named).
-TEST(D83_Maske, JedeOrdnungszahlFuerSich)
+TEST(D83_Maske, JedeOrdnungszahlFürSich)
 {
-    const QByteArray lose = D83_Gaeb90_Gruppen(
-        "1122PPP00", {D83_Bereich("01", "Kanalbau"), D83_Bereich("0101", "Erdarbeiten"), D83_Position("0101001", "Eins"),
-                      D83_Position("0101002", "Zwei"), D83_Position("1 1 3", "Drei"), D83_Position("0101004", "Vier")});
+    const QByteArray lose =
+        D83_Gaeb90_Gruppen("1122PPP00", {D83_Bereich("01", "Kanalbau"), D83_Bereich("0101", "Erdarbeiten"),
+                                         D83_Position("0101001", "Eins"), D83_Position("0101002", "Zwei"),
+                                         D83_Position("1 1 3", "Drei"), D83_Position("0101004", "Vier")});
     D83_Baum b;
     ASSERT_EQ(D83_Baum_Bauen(lose, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
     EXPECT_EQ(Ausgabe(b), (QStringList{"0|01|01    Kanalbau", "1|01.01|01.01    Erdarbeiten",
@@ -636,8 +640,8 @@ TEST(D83_Maske, JedeOrdnungszahlFuerSich)
     EXPECT_EQ(b.Maske_Hinweis, QString());
 
     // A broken mask: named, and the blank-filled numbers read by parts.
-    const QByteArray blanks = D83_Gaeb90_Datei(
-        "11X2PPP00", {D83_Nur_Bereich(" 1"), D83_Nur_Bereich(" 1 1"), D83_Nur_Position(" 1 1  1")});
+    const QByteArray blanks =
+        D83_Gaeb90_Datei("11X2PPP00", {D83_Nur_Bereich(" 1"), D83_Nur_Bereich(" 1 1"), D83_Nur_Position(" 1 1  1")});
     ASSERT_EQ(D83_Baum_Bauen(blanks, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
     EXPECT_GE(b.Suchen(QStringLiteral("_01.01.001")), 0);
     EXPECT_TRUE(b.Maske_Hinweis.contains(QStringLiteral("('11X2PPP00')"))) << b.Maske_Hinweis.toStdString();
@@ -774,13 +778,20 @@ TEST(D83_Maske, GueltigeUndUngueltigeMasken)
         const char* projekt;  // valid: what the project takes; else part of the reason
     };
     const Fall fälle[] = {
-        {"1122PPP00", true, "1122PPP"},  {"1122PPPPI", true, "1122PPPP"},
-        {"1122PPP", true, "1122PPP"},    {"PPPP00000", true, "PPPP"},
-        {"1P0000000", true, "1P"},       {"112233PPP", true, "112233PPP"},
-        {"1122PPP0090", false, "'9'"},   {"1122ppp00", false, "'p'"},
-        {"2PPP", false, "Folge"},        {"11P2", false, "Folge"},
-        {"1122", false, "Positionsnummer (P)"}, {"1122PPII0", false, "Folge"},
-        {"1122I", false, "Positionsnummer (P)"}, {"", false, "leer"},
+        {"1122PPP00", true, "1122PPP"},
+        {"1122PPPPI", true, "1122PPPP"},
+        {"1122PPP", true, "1122PPP"},
+        {"PPPP00000", true, "PPPP"},
+        {"1P0000000", true, "1P"},
+        {"112233PPP", true, "112233PPP"},
+        {"1122PPP0090", false, "'9'"},
+        {"1122ppp00", false, "'p'"},
+        {"2PPP", false, "Folge"},
+        {"11P2", false, "Folge"},
+        {"1122", false, "Positionsnummer (P)"},
+        {"1122PPII0", false, "Folge"},
+        {"1122I", false, "Positionsnummer (P)"},
+        {"", false, "leer"},
         {"1122PPPPPP", false, "neun"},
     };
     for (const Fall& f : fälle) {
@@ -813,8 +824,8 @@ TEST(D83_Maske, KopfWerteNachDerAusgabe)
     // are read.
     const QByteArray alt = D83_Gaeb90_Datei("1122PPP", {}, "Kanalbau", "  ");
     EXPECT_EQ(D83_Kopf_Wert(alt, D83_Kopf::OZ_Maske, gefunden), QStringLiteral("1122PPP"));
-    EXPECT_EQ(D83_Kopf_Wert(alt, D83_Kopf::Überschrift, gefunden), QStringLiteral("Kanalbau") +
-                                                                      QString(32, u' ') + QStringLiteral("28.06.90"));
+    EXPECT_EQ(D83_Kopf_Wert(alt, D83_Kopf::Überschrift, gefunden),
+              QStringLiteral("Kanalbau") + QString(32, u' ') + QStringLiteral("28.06.90"));
 }
 
 }  // namespace

@@ -83,15 +83,15 @@ TEST(Sub_Prüfe_DA11, FastInMaskenform)
         {"1122PPP", "01.02.1003", "01.02.1003", OZ_Fehler_Zu_Breit},  // a digit that counts: kept
         {"1122PPP", "01.002.003", "01.02.003", ""},                   // level one digit too wide, a zero
         {"1122PPP", "01.102.003", "01.102.003", OZ_Fehler_Zu_Breit},
-        {"1122PPP", "01.02.03", "01.02.003", ""},     // one digit too narrow
-        {"1122PPP", "01.02.003.", "01.02.003", ""},   // trailing "."
+        {"1122PPP", "01.02.03", "01.02.003", ""},                      // one digit too narrow
+        {"1122PPP", "01.02.003.", "01.02.003", ""},                    // trailing "."
         {"1122PPP", "01.02.003.4", "01.02.003.4", OZ_Fehler_Zu_Tief},  // one level more: kept
-        {"1122PPP", "+1.02.003", "01.02.003", ""},    // sign read as part of the number
-        {"1122PPP", "01.02.00a", "01.02.000", N},     // "00a" reads as 0
-        {"1122PPP", "01,02.003", "01.00.003", N},     // "," ends the first number: 1, no level 2
-        {"1PPPPPP", "1.000003", "1.00003", ""},       // four zeros in front at most
-        {"1PPPPPP", "1.000013", "1.000013", ""},      // 13: "000013" is what four zeros give
-        {"PPPPPPPPPP", "0000000005", "00005", ""},    // ten digits: read in full
+        {"1122PPP", "+1.02.003", "01.02.003", ""},                     // sign read as part of the number
+        {"1122PPP", "01.02.00a", "01.02.000", N},                      // "00a" reads as 0
+        {"1122PPP", "01,02.003", "01.00.003", N},                      // "," ends the first number: 1, no level 2
+        {"1PPPPPP", "1.000003", "1.00003", ""},                        // four zeros in front at most
+        {"1PPPPPP", "1.000013", "1.000013", ""},                       // 13: "000013" is what four zeros give
+        {"PPPPPPPPPP", "0000000005", "00005", ""},                     // ten digits: read in full
     };
     for (const Fall& f : fälle) {
         Mengen_Projekt t;
@@ -114,7 +114,7 @@ TEST(Sub_Prüfe_DA11, FastInMaskenform)
 // A mask changed and changed back gives every number back: the zero
 // levels a deeper mask added are dropped again; a level beyond the mask
 // that names an area stays, with its error.
-TEST(Sub_Prüfe_DA11, EineMaskeHinUndZurueckGibtJedeNummerWieder)
+TEST(Sub_Prüfe_DA11, EineMaskeHinUndZurückGibtJedeNummerWieder)
 {
     Mengen_Projekt t;
     t.Strang(QStringLiteral("A"), 2);
@@ -123,7 +123,7 @@ TEST(Sub_Prüfe_DA11, EineMaskeHinUndZurueckGibtJedeNummerWieder)
     t.h(1, 2).GA_OZ = QStringLiteral("1.2.3.4.005");
     const struct {
         const char* maske;
-        const char* ga_1, *ha_2, *ga_2;  // GA of section 1, HA and GA of section 2
+        const char *ga_1, *ha_2, *ga_2;  // GA of section 1, HA and GA of section 2
         QString fehler_ga_1, fehler_ga_2;
     } schritte[] = {
         {"1122PPP", "01.01.010", "02.03.004", "1.2.3.4.005", QString(), OZ_Fehler_Zu_Tief},

@@ -35,9 +35,9 @@ int Cmake_Install(const QStringList& argumente)
     return p.exitCode();
 }
 
-const char* const Steuerelemente[] = {"UVO_2013_Check", "UVO_2013_Option",  "UVO_2013_Button", "UVO_2013_Line",
-                                      "UVO_2013_Bar",   "UVO_2013_Frame",   "UVO_2013_Color",  "UVO_2013_Text",
-                                      "UVO_2013_TextSpin", "UVO_2013_List", "UVO_2013_Tab2",   "UVO_2013_Tab"};
+const char* const Steuerelemente[] = {"UVO_2013_Check",    "UVO_2013_Option", "UVO_2013_Button", "UVO_2013_Line",
+                                      "UVO_2013_Bar",      "UVO_2013_Frame",  "UVO_2013_Color",  "UVO_2013_Text",
+                                      "UVO_2013_TextSpin", "UVO_2013_List",   "UVO_2013_Tab2",   "UVO_2013_Tab"};
 
 }  // namespace
 
@@ -45,19 +45,31 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
 {
     QTemporaryDir dir;
     const QString cd = dir.filePath(QStringLiteral("cd"));
-    ASSERT_EQ(Cmake_Install({QStringLiteral("--prefix"), cd + QStringLiteral("/UVO_Soft"), QStringLiteral("--component"),
-                             QStringLiteral("Baum")}),
+    ASSERT_EQ(Cmake_Install({QStringLiteral("--prefix"), cd + QStringLiteral("/UVO_Soft"),
+                             QStringLiteral("--component"), QStringLiteral("Baum")}),
               0);
     ASSERT_EQ(Cmake_Install({QStringLiteral("--prefix"), cd, QStringLiteral("--component"), QStringLiteral("CD")}), 0);
-    for (const char* f : {"/korvat_setup", "/korvat_install", "/UVO_Soft/korvat1610", "/UVO_Soft/korvat_export",
-                          "/UVO_Soft/UVO.INI", "/UVO_Soft/Material.txt", "/UVO_Soft/Demo/Demo.Massen",
-                          "/UVO_Soft/korvat1610.svg", "/UVO_Soft/lib/libkorvat_hosting.so",
-                          "/UVO_Soft/SETUP/korvat_setup", "/UVO_Soft/SETUP/korvat_link",
-                          "/UVO_Soft/SETUP/Komponenten/KORVAT_V_2018_1.komp", "/UVO_Soft/Print.ini",
-                          "/UVO_Soft/Hilfe.pdf", "/UVO_Soft/Demo-Lageplan.PDF", "/UVO_Soft/Demo/Demo.Def",
-                          "/UVO_Soft/Users/Standard/Standard.lst", "/UVO_Soft/Users/DDUVO/Quer.DDUVO",
+    for (const char* f : {"/korvat_setup",
+                          "/korvat_install",
+                          "/UVO_Soft/korvat1610",
+                          "/UVO_Soft/korvat_export",
+                          "/UVO_Soft/UVO.INI",
+                          "/UVO_Soft/Material.txt",
+                          "/UVO_Soft/Demo/Demo.Massen",
+                          "/UVO_Soft/korvat1610.svg",
+                          "/UVO_Soft/lib/libkorvat_hosting.so",
+                          "/UVO_Soft/SETUP/korvat_setup",
+                          "/UVO_Soft/SETUP/korvat_link",
+                          "/UVO_Soft/SETUP/Komponenten/KORVAT_V_2018_1.komp",
+                          "/UVO_Soft/Print.ini",
+                          "/UVO_Soft/Hilfe.pdf",
+                          "/UVO_Soft/Demo-Lageplan.PDF",
+                          "/UVO_Soft/Demo/Demo.Def",
+                          "/UVO_Soft/Users/Standard/Standard.lst",
+                          "/UVO_Soft/Users/DDUVO/Quer.DDUVO",
                           "/UVO_Soft/Media/Start_2018.0.BMP",
-                          "/UVO_Soft/Media/DIN_EN_1610_2018.0.bmp", "/UVO_Soft/Haltungs-Aufbau.svg",
+                          "/UVO_Soft/Media/DIN_EN_1610_2018.0.bmp",
+                          "/UVO_Soft/Haltungs-Aufbau.svg",
                           "/UVO_Soft/Schichten-Aufbau.svg"})
         EXPECT_TRUE(QFileInfo(cd + QString::fromUtf8(f)).isFile()) << f;
     // Started from there, the program takes the folder as its data root with
@@ -92,7 +104,8 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
     messages.Set_Rule(QStringLiteral("Speicherplatz"), Antwort::Ja);
     install.Install_Button();
     ASSERT_FALSE(messages.Log().empty());
-    EXPECT_EQ(messages.Log().back().prompt, QStringLiteral("Die CD-Installation von KORVAT wurde erfolgreich ausgeführt!"));
+    EXPECT_EQ(messages.Log().back().prompt,
+              QStringLiteral("Die CD-Installation von KORVAT wurde erfolgreich ausgeführt!"));
     ASSERT_EQ(shell.Aufrufe.size(), 1u);
     EXPECT_EQ(shell.Aufrufe[0].was, ziel + QStringLiteral("/SETUP/korvat_setup"));
 
@@ -116,9 +129,10 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
         const QString progid = name + QLatin1Char('.') + name + QLatin1Char('_');
         const auto clsid = klassen.Read(QStringLiteral("HKEY_CLASSES_ROOT\\") + progid + QStringLiteral("\\Clsid"), {});
         ASSERT_TRUE(clsid) << lib;
-        EXPECT_EQ(klassen.Read(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + *clsid + QStringLiteral("\\InprocServer32"), {})
-                      .value_or(QString()),
-                  ziel + QStringLiteral("/lib/") + name + QStringLiteral(".so"));
+        EXPECT_EQ(
+            klassen.Read(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + *clsid + QStringLiteral("\\InprocServer32"), {})
+                .value_or(QString()),
+            ziel + QStringLiteral("/lib/") + name + QStringLiteral(".so"));
         QString fehler;
         EXPECT_TRUE(loader.Create_Object(progid, &fehler)) << lib << " " << fehler.toStdString();
     }
@@ -127,17 +141,19 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
     // The desktop's own cache tools run when they are installed: then the
     // type is known by its glob and the menu entry handles it.
     Desktop_Shell_Start desktop;
-    Verknuepfung_Dienste ld = Link_Dienste(messages, desktop);
+    Verknüpfung_Dienste ld = Link_Dienste(messages, desktop);
     ld.tools_suchen = true;
-    Verknuepfung link(Link_Orte(ziel, dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("system"))), ld);
+    Verknuepfung link(Link_Orte(ziel, dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("system"))),
+                      ld);
     link.Laden();
     link.Set_All_Users(false);
     messages.Set_Rule(QStringLiteral("Programm-Start"), Antwort::Nein);
-    link.Verknuepfung_erzeugen();
-    EXPECT_TRUE(Datei_Lesen(link.Menue_Eintrag()).contains(("Exec=\"" + ziel + "/korvat1610\" %f").toUtf8()));
+    link.Verknüpfung_erzeugen();
+    EXPECT_TRUE(Datei_Lesen(link.Menü_Eintrag()).contains(("Exec=\"" + ziel + "/korvat1610\" %f").toUtf8()));
     const QString share = dir.filePath(QStringLiteral("home/.local/share"));
     if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
-        EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/mime/globs2")).contains("application/x-korvat-massen:*.massen"));
+        EXPECT_TRUE(
+            Datei_Lesen(share + QStringLiteral("/mime/globs2")).contains("application/x-korvat-massen:*.massen"));
     }
     if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
         EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/applications/mimeinfo.cache"))
@@ -150,8 +166,8 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
     QDir().mkpath(dir.filePath(QStringLiteral("Projekte")));
     ASSERT_TRUE(QFile::copy(ziel + QStringLiteral("/Demo/Demo.Massen"), projekt));
     QFile::setPermissions(projekt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const Programm_Lauf lauf = Programm_Starten(ziel + QStringLiteral("/korvat1610"), {projekt, QStringLiteral("-CALC")},
-                                                dir.filePath(QStringLiteral("uvo")));
+    const Programm_Lauf lauf = Programm_Starten(
+        ziel + QStringLiteral("/korvat1610"), {projekt, QStringLiteral("-CALC")}, dir.filePath(QStringLiteral("uvo")));
     EXPECT_EQ(lauf.Code, 0) << lauf.Fehler.constData();
 }
 
@@ -164,7 +180,8 @@ TEST(EndeZuEnde, UnderAStrictUmaskTheInstalledFolderIsEveryUsersToRun)
     QTemporaryDir dir;
     const QString baum = dir.filePath(QStringLiteral("opt/UVO_Soft"));
     const mode_t vorher = ::umask(077);
-    const int code = Cmake_Install({QStringLiteral("--prefix"), baum, QStringLiteral("--component"), QStringLiteral("Baum")});
+    const int code =
+        Cmake_Install({QStringLiteral("--prefix"), baum, QStringLiteral("--component"), QStringLiteral("Baum")});
     ::umask(vorher);
     ASSERT_EQ(code, 0);
     const QStringList programme = {QStringLiteral("korvat1610"), QStringLiteral("korvat_export"),

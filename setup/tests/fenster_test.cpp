@@ -61,13 +61,13 @@ TEST(InstallFenster, ThePagesFollowTheButtons)
     EXPECT_FALSE(Sichtbar(w.Einzelplatz));
     EXPECT_TRUE(Sichtbar(w.Verzeichnis_Frame));
     EXPECT_TRUE(Sichtbar(w.Install_Button));
-    EXPECT_TRUE(Sichtbar(w.Zurueck));
+    EXPECT_TRUE(Sichtbar(w.Zurück));
     EXPECT_EQ(w.Verzeichnis_Frame->Caption(), QStringLiteral("Einzelplatz-Installation - 2018"));
     EXPECT_EQ(w.ben_Speicher_Text->text(), QStringLiteral("2.00 MB"));
     EXPECT_EQ(w.vor_Speicher_Text->text(), QStringLiteral("1.00 MB"));
     EXPECT_TRUE(w.vor_Speicher_Text->font().bold());  // short of space
 
-    Klick(w.Zurueck);
+    Klick(w.Zurück);
     EXPECT_EQ(model.Aktuelle_Seite(), Installation::Seite::Auswahl);
     EXPECT_TRUE(Sichtbar(w.Netzwerk));
 
@@ -129,17 +129,17 @@ TEST(LinkFenster, TheBoxesSetTheModelAndTheButtonCreates)
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.Desktop->Value(), 1);
-    EXPECT_EQ(w.Verknuepfung_Frame->Caption(), QStringLiteral("Verknüpfungen 2018"));
+    EXPECT_EQ(w.Verknüpfung_Frame->Caption(), QStringLiteral("Verknüpfungen 2018"));
     Klick(w.Desktop);
     EXPECT_FALSE(model.Desktop());
     EXPECT_EQ(w.Desktop->Value(), 0);
     if (model.All_Users()) Klick(w.All_Users);
     messages.Queue_Answer(Antwort::Nein);
-    Klick(w.Verknuepfung_erzeugen);
+    Klick(w.Verknüpfung_erzeugen);
     EXPECT_TRUE(model.Beendet());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(model.Desktop_Eintrag().isEmpty());
-    EXPECT_FALSE(model.Menue_Eintrag().isEmpty());
+    EXPECT_FALSE(model.Menü_Eintrag().isEmpty());
 }
 
 // Each installer's window opens with the focus on its first control, so
@@ -180,7 +180,9 @@ TEST(SetupFenster, EachOpensOnItsFirstControlAndTheKeysWalkItsTabOrder)
         {"Installation", &install, {}, {"Einzelplatz", "Netzwerk", "Beenden"}},
         // The target page after "Einzelplatz": "Installation" has the
         // focus, then "Zurück", the folder and its button, round.
-        {"Installation, Zielordner", &install, [&] { emit install.Einzelplatz->Click(); },
+        {"Installation, Zielordner",
+         &install,
+         [&] { emit install.Einzelplatz->Click(); },
          {"Install_Button", "Zurück", "Verzeichnis_Text", "Verzeichnis_Auswahl"}},
     };
     for (const Fall& f : fälle) {

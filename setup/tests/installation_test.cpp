@@ -220,7 +220,8 @@ TEST_F(Installation_Test, AnUnwritableTargetIsOfferedAgainThenCancelled)
         model->Install_Button();
         QStringList t;
         for (const auto& e : messages.Log()) t << e.title;
-        EXPECT_EQ(t, (QStringList{QStringLiteral("Kopieren"), QStringLiteral("Kopieren"), QStringLiteral("Installation")}));
+        EXPECT_EQ(
+            t, (QStringList{QStringLiteral("Kopieren"), QStringLiteral("Kopieren"), QStringLiteral("Installation")}));
         EXPECT_TRUE(messages.Log().back().prompt.contains(QStringLiteral("nicht alle Dateien")));
         EXPECT_EQ(model->Nicht_Kopiert(), 1);
         EXPECT_TRUE(QFileInfo::exists(ziel() + QStringLiteral("/UVO.INI")));
@@ -304,7 +305,8 @@ TEST_F(Installation_Test, ProposalsForBothKinds)
     EXPECT_EQ(model->Netzwerk_Vorschlag(), model->Einzelplatz_Vorschlag());  // no folder remembered yet
     Run_Unprivileged(dir.path(), [&] {
         QDir().mkpath(dir.filePath(QStringLiteral("nur_lesen")));
-        QFile::setPermissions(dir.filePath(QStringLiteral("nur_lesen")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath(QStringLiteral("nur_lesen")),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         Neu(dir.filePath(QStringLiteral("nur_lesen")));
         EXPECT_EQ(model->Einzelplatz_Vorschlag(), dir.filePath(QStringLiteral("home/UVO_Soft")));
     });
@@ -336,12 +338,14 @@ TEST(CopyFileUnsynced, AFailedCopyLeavesThePreviousTargetWhole)
     Run_Unprivileged(dir.path(), [&] {
         // The target may be written, its folder not: no copy can be made beside it.
         QFile::setPermissions(dir.filePath(QStringLiteral("ziel")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_FALSE(Copy_File_Unsynced(dir.filePath(QStringLiteral("quelle/a.so")), dir.filePath(QStringLiteral("ziel/a.so"))));
+        EXPECT_FALSE(
+            Copy_File_Unsynced(dir.filePath(QStringLiteral("quelle/a.so")), dir.filePath(QStringLiteral("ziel/a.so"))));
         EXPECT_EQ(Datei_Lesen(dir.filePath(QStringLiteral("ziel/a.so"))), QByteArray("alt"));
         QFile::setPermissions(dir.filePath(QStringLiteral("ziel")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
-    ASSERT_TRUE(Copy_File_Unsynced(dir.filePath(QStringLiteral("quelle/a.so")), dir.filePath(QStringLiteral("ziel/a.so"))));
+    ASSERT_TRUE(
+        Copy_File_Unsynced(dir.filePath(QStringLiteral("quelle/a.so")), dir.filePath(QStringLiteral("ziel/a.so"))));
     EXPECT_EQ(Datei_Lesen(dir.filePath(QStringLiteral("ziel/a.so"))), QByteArray(100000, 'n'));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ziel"))).entryList(QDir::Files), QStringList{QStringLiteral("a.so")});
 }

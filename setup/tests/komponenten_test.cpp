@@ -18,7 +18,8 @@ protected:
     QTemporaryDir dir;
     QString baum() const { return dir.filePath(QStringLiteral("UVO_Soft")); }
     QString paket() const { return baum() + QStringLiteral("/SETUP/Komponenten/KORVAT_V_2018_1.komp"); }
-    Registry_Store store{dir.filePath(QStringLiteral("benutzer.txt")), baum() + QStringLiteral("/Registry_Rechner.txt")};
+    Registry_Store store{dir.filePath(QStringLiteral("benutzer.txt")),
+                         baum() + QStringLiteral("/Registry_Rechner.txt")};
     const QStringList libs = {QStringLiteral("UVO_2013_Check"), QStringLiteral("UVO_2013_Button"),
                               QStringLiteral("UVO_2013_Frame")};
 
@@ -38,10 +39,12 @@ protected:
     static QByteArray Inhalt(const QString& file)
     {
         QByteArray werte;
-        QByteArray schluessel;
+        QByteArray schlüssel;
         for (const QByteArray& zeile : Datei_Lesen(file).split('\n')) {
-            if (zeile.startsWith('[')) schluessel = zeile;
-            else if (zeile.contains('=')) werte += schluessel + zeile + '\n';
+            if (zeile.startsWith('['))
+                schlüssel = zeile;
+            else if (zeile.contains('='))
+                werte += schlüssel + zeile + '\n';
         }
         return werte;
     }
@@ -78,7 +81,7 @@ TEST_F(Komponenten, InstalledThenRemovedLeavesTheStoreAsItWas)
     Bibliotheken_Komponenten k;
     ASSERT_TRUE(k.Installieren(paket(), store)) << k.Fehler.toStdString();
     QString v;
-    EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, v),
+    EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert, v),
               Registry_Store::Status::Ok);
     EXPECT_EQ(v, QStringLiteral("2018.1"));
     // Machine-scoped: the user's part is untouched, and the classes root sees them.

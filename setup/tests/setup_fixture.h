@@ -21,7 +21,8 @@ struct Scripted_Shell : Shell_Start {
     std::vector<Aufruf> Aufrufe;
     int32_t Ergebnis = Shell_Start::Erfolg;
 
-    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid, Öffner_Fehlschlag) override
+    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid,
+                          Öffner_Fehlschlag) override
     {
         Aufrufe.push_back({verb, file, {}, folder});
         pid = 0;
@@ -53,9 +54,9 @@ inline QByteArray Datei_Lesen(const QString& pfad)
 
 // The shortcut creator's places inside a temporary folder: the suite's SETUP
 // folder, and a home with its desktop and data folder.
-inline Verknuepfung_Orte Link_Orte(const QString& suite, const QString& home, const QString& system)
+inline Verknüpfung_Orte Link_Orte(const QString& suite, const QString& home, const QString& system)
 {
-    Verknuepfung_Orte o(suite + QStringLiteral("/SETUP"));
+    Verknüpfung_Orte o(suite + QStringLiteral("/SETUP"));
     o.home = home;
     o.desktop = home + QStringLiteral("/Desktop");
     o.data_home = home + QStringLiteral("/.local/share");
@@ -64,9 +65,9 @@ inline Verknuepfung_Orte Link_Orte(const QString& suite, const QString& home, co
 }
 
 // Scripted services; the desktop's cache tools are not looked for.
-inline Verknuepfung_Dienste Link_Dienste(Message_Service& messages, Shell_Start& shell)
+inline Verknüpfung_Dienste Link_Dienste(Message_Service& messages, Shell_Start& shell)
 {
-    Verknuepfung_Dienste d;
+    Verknüpfung_Dienste d;
     d.messages = &messages;
     d.shell = &shell;
     d.tools_suchen = false;

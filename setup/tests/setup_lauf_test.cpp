@@ -21,13 +21,13 @@ struct Scripted_Komponenten : Komponenten_Dienst {
     {
         Aufrufe << QStringLiteral("/i ") + paket;
         if (Version_Danach)
-            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, *Version_Danach);
+            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert, *Version_Danach);
         return true;
     }
     bool Entfernen(const QString& paket, Registry_Store& store) override
     {
         Aufrufe << QStringLiteral("/x ") + paket;
-        store.Delete_Value(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert);
+        store.Delete_Value(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert);
         return true;
     }
 };
@@ -46,7 +46,8 @@ class Setup_Lauf : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString setup_ordner() const { return dir.filePath(QStringLiteral("UVO Soft/SETUP")); }
-    Registry_Store store{dir.filePath(QStringLiteral("benutzer.txt")), dir.filePath(QStringLiteral("UVO Soft/Registry_Rechner.txt"))};
+    Registry_Store store{dir.filePath(QStringLiteral("benutzer.txt")),
+                         dir.filePath(QStringLiteral("UVO Soft/Registry_Rechner.txt"))};
     Scripted_Messages messages;
     Scripted_Shell shell;
     Scripted_Komponenten komponenten;
@@ -72,7 +73,7 @@ TEST_F(Setup_Lauf, RunsAsTheInstalledVersionDemands)
     const QString m7 = QStringLiteral("UVO-System-Komponenten");
     const QString m5 = QStringLiteral("UVO-System-Komponenten ©");
     const QString m8 = QStringLiteral("Programm-Verknüpfungen");
-    const Fall faelle[] = {
+    const Fall fälle[] = {
         {"gleich", QStringLiteral("2018.1"), true, true, QStringLiteral("2018.1"), {}, {}, 0},
         {"gleich mit Komma", QStringLiteral("2018,1"), true, true, QStringLiteral("2018.1"), {}, {}, 0},
         {"andere", QStringLiteral("2017.2"), true, true, QStringLiteral("2018.1"), {"/x", "/i"}, {m6}, 0},
@@ -83,7 +84,7 @@ TEST_F(Setup_Lauf, RunsAsTheInstalledVersionDemands)
         {"kein Paket", QStringLiteral("2018.1"), false, true, QStringLiteral("2018.1"), {}, {m5}, 1},
         {"kein korvat_link", QStringLiteral("2018.1"), true, false, QStringLiteral("2018.1"), {}, {m8}, 1},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(setup_ordner());
@@ -95,7 +96,7 @@ TEST_F(Setup_Lauf, RunsAsTheInstalledVersionDemands)
         if (f.paket) Datei_Schreiben(paket);
         if (f.link) Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
         if (f.installiert)
-            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, *f.installiert);
+            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert, *f.installiert);
 
         EXPECT_EQ(Lauf(), f.code);
         QStringList erwartet;
@@ -126,7 +127,8 @@ TEST_F(Setup_Lauf, ThePackagePathKeepsItsLetterCaseInTheMessage)
     Datei_Schreiben(setup_ordner() + QStringLiteral("/KOMPONENTEN/KORVAT_V_2018_1.KOMP"));
     EXPECT_EQ(Lauf(), Setup_Ende::Abgebrochen);
     ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_TRUE(messages.Log()[0].prompt.contains(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp")));
+    EXPECT_TRUE(
+        messages.Log()[0].prompt.contains(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp")));
 }
 
 TEST_F(Setup_Lauf, CdModeAsksAndStartsTheInstallerOrOpensTheFolder)
@@ -157,7 +159,7 @@ TEST_F(Setup_Lauf, AProgramThatCannotBeStartedIsToldAndEndsWithOne)
     QDir().mkpath(setup_ordner());
     Datei_Schreiben(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp"));
     Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
-    store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, QStringLiteral("2018.1"));
+    store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert, QStringLiteral("2018.1"));
     shell.Ergebnis = Shell_Start::Zugriff_Verweigert;
     EXPECT_EQ(Lauf(), Setup_Ende::Abgebrochen);
     ASSERT_EQ(messages.Log().size(), 1u);
@@ -178,7 +180,11 @@ TEST_F(Setup_Lauf, AReadOnlyStoreIsRefusedWithTheRightsMessage)
         QStringList gestartet;
     } fälle[] = {
         {"nichts eingetragen", std::nullopt, Setup_Ende::Abgebrochen, {QStringLiteral("Zugriffsrechte")}, {}},
-        {"eingetragen", QStringLiteral("2018.1"), Setup_Ende::Uebergeben, {}, {setup_ordner() + QStringLiteral("/korvat_link")}},
+        {"eingetragen",
+         QStringLiteral("2018.1"),
+         Setup_Ende::Uebergeben,
+         {},
+         {setup_ordner() + QStringLiteral("/korvat_link")}},
     };
     const QString baum = dir.filePath(QStringLiteral("UVO Soft"));
     for (const auto& f : fälle) {
@@ -188,10 +194,11 @@ TEST_F(Setup_Lauf, AReadOnlyStoreIsRefusedWithTheRightsMessage)
         Datei_Schreiben(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp"));
         Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
         if (f.installiert)
-            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, *f.installiert);
+            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert, *f.installiert);
         Run_Unprivileged(dir.path(), [&] {
             QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            Registry_Store fremd(dir.filePath(QStringLiteral("benutzer.txt")), baum + QStringLiteral("/Registry_Rechner.txt"));
+            Registry_Store fremd(dir.filePath(QStringLiteral("benutzer.txt")),
+                                 baum + QStringLiteral("/Registry_Rechner.txt"));
             Scripted_Messages m;
             Scripted_Shell s;
             Scripted_Komponenten k;

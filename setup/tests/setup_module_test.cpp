@@ -14,7 +14,7 @@ TEST(SetupModule, GetFieldSplitsAtTheSeparatorAndTakesBlankRunsAsOne)
         const char* erwartet;
     };
     const QString nul(QChar(0));
-    const Fall faelle[] = {
+    const Fall fälle[] = {
         {"2018.1.0", 1, QStringLiteral("."), "2018"},
         {"2018.1.0", 3, QStringLiteral("."), "0"},
         {"2018.1.0", 4, QStringLiteral("."), ""},
@@ -25,7 +25,7 @@ TEST(SetupModule, GetFieldSplitsAtTheSeparatorAndTakesBlankRunsAsOne)
         {"", 1, QStringLiteral("."), ""},
         {"x", 0, QStringLiteral("."), ""},
     };
-    for (const Fall& f : faelle)
+    for (const Fall& f : fälle)
         EXPECT_EQ(Setup_Get_Field(QString::fromUtf8(f.text), f.n, f.sep), QString::fromUtf8(f.erwartet))
             << f.text << " " << f.n;
     // A service-pack text cut at its first NUL.
@@ -41,11 +41,11 @@ TEST(SetupModule, VersionNumbersCompareAsNumbers)
     QString komma = QStringLiteral("2018,1");
     komma.replace(QLatin1Char(','), QLatin1Char('.'));
     EXPECT_EQ(Setup_Version_Number(komma), soll);
-    EXPECT_EQ(Setup_Version_Number(QStringLiteral("2018.1.0")), soll);     // 2018.10
-    EXPECT_NE(Setup_Version_Number(QStringLiteral("2018.01")), soll);      // 2018.01
-    EXPECT_NE(Setup_Version_Number(QStringLiteral("2018.1.5")), soll);     // 2018.15
+    EXPECT_EQ(Setup_Version_Number(QStringLiteral("2018.1.0")), soll);  // 2018.10
+    EXPECT_NE(Setup_Version_Number(QStringLiteral("2018.01")), soll);   // 2018.01
+    EXPECT_NE(Setup_Version_Number(QStringLiteral("2018.1.5")), soll);  // 2018.15
     EXPECT_EQ(Setup_Version_Number(QString()), 0.0);
-    EXPECT_EQ(Setup_Version_Number(QStringLiteral(".1")), 0.0);            // first field empty
+    EXPECT_EQ(Setup_Version_Number(QStringLiteral(".1")), 0.0);                 // first field empty
     EXPECT_DOUBLE_EQ(Setup_Version_Number(QStringLiteral("2018..5")), 2018.0);  // stops at the empty field
 }
 
@@ -75,16 +75,16 @@ TEST(SetupModule, RegistryReadTrimsAndCutsAtNul)
     struct Fall {
         QString gespeichert, gelesen;
     };
-    const Fall faelle[] = {
+    const Fall fälle[] = {
         {QStringLiteral("2018.1   "), QStringLiteral("2018.1")},
         {QStringLiteral("2018.1") + QChar(0) + QStringLiteral("x"), QStringLiteral("2018.1")},
         {QString(QChar(0)) + QStringLiteral("2018.1"), QString()},
         {QStringLiteral("  2018.1"), QStringLiteral("  2018.1")},
     };
-    for (const Fall& f : faelle) {
-        ASSERT_EQ(Setup_Reg_Write(store, Reg_Hive::HKEY_LOCAL_MACHINE, key, QStringLiteral("CurrentVersion"),
-                                  f.gespeichert),
-                  Setup_Fehler::Erfolg);
+    for (const Fall& f : fälle) {
+        ASSERT_EQ(
+            Setup_Reg_Write(store, Reg_Hive::HKEY_LOCAL_MACHINE, key, QStringLiteral("CurrentVersion"), f.gespeichert),
+            Setup_Fehler::Erfolg);
         EXPECT_EQ(Setup_Reg_Read(store, Reg_Hive::HKEY_LOCAL_MACHINE, key, QStringLiteral("CurrentVersion"), v),
                   Setup_Fehler::Erfolg);
         EXPECT_EQ(v, f.gelesen);

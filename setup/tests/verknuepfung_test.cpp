@@ -48,9 +48,12 @@ QStringList Exec_Argumente(const QString& exec)
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec.at(i);
         if (quoted) {
-            if (c == QLatin1Char('\\') && i + 1 < exec.size()) current += exec.at(++i);
-            else if (c == QLatin1Char('"')) quoted = false;
-            else current += c;
+            if (c == QLatin1Char('\\') && i + 1 < exec.size())
+                current += exec.at(++i);
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                current += c;
         } else if (c == QLatin1Char('"')) {
             quoted = any = true;
         } else if (c == QLatin1Char(' ')) {
@@ -67,7 +70,7 @@ QStringList Exec_Argumente(const QString& exec)
     return args;
 }
 
-class Verknuepfung_Test : public ::testing::Test {
+class Verknüpfung_Test : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     // A suite folder with a blank, a quote, a dollar, a backslash and a percent in its name.
@@ -81,10 +84,10 @@ protected:
     {
         if (mit_programm) Datei_Schreiben(suite() + QStringLiteral("/korvat1610"), "#!/bin/sh\n");
         QDir().mkpath(suite() + QStringLiteral("/SETUP"));
-        Verknuepfung_Orte o = Link_Orte(suite(), home(), dir.filePath(QStringLiteral("usr/local/share")));
+        Verknüpfung_Orte o = Link_Orte(suite(), home(), dir.filePath(QStringLiteral("usr/local/share")));
         o.desktop = home() + QStringLiteral("/Schreibtisch");
         o.no_home = kein_home;
-        Verknuepfung_Dienste d = Link_Dienste(messages, shell);
+        Verknüpfung_Dienste d = Link_Dienste(messages, shell);
         d.update_mime_database = QStringLiteral("/usr/bin/update-mime-database");
         d.update_desktop_database = QStringLiteral("/usr/bin/update-desktop-database");
         model = std::make_unique<Verknuepfung>(o, d);
@@ -100,20 +103,20 @@ protected:
 
 }  // namespace
 
-TEST_F(Verknuepfung_Test, EntriesReadBackWithTheProgramPathAsOneArgument)
+TEST_F(Verknüpfung_Test, EntriesReadBackWithTheProgramPathAsOneArgument)
 {
     Neu();
     EXPECT_TRUE(model->Schalter_Aktiv());
     model->Set_All_Users(false);
     messages.Queue_Answer(Antwort::Ja);
-    model->Verknuepfung_erzeugen();
+    model->Verknüpfung_erzeugen();
 
     const QString desktop = home() + QStringLiteral("/Schreibtisch/korvat1610.desktop");
-    const QString menue = home() + QStringLiteral("/.local/share/applications/UVO_Soft/korvat1610.desktop");
+    const QString menü = home() + QStringLiteral("/.local/share/applications/UVO_Soft/korvat1610.desktop");
     EXPECT_EQ(model->Desktop_Eintrag(), desktop);
-    EXPECT_EQ(model->Menue_Eintrag(), menue);
+    EXPECT_EQ(model->Menü_Eintrag(), menü);
     EXPECT_TRUE(QFileInfo(desktop).isExecutable());
-    for (const QString& f : {desktop, menue}) {
+    for (const QString& f : {desktop, menü}) {
         const auto e = Eintrag_Lesen(f);
         EXPECT_EQ(e.value(QStringLiteral("Name")), QStringLiteral("UVO-KORVAT 1610"));
         EXPECT_EQ(e.value(QStringLiteral("Comment")), QStringLiteral("UVO-Massenberechnung Kanal nach DIN-EN-1610"));
@@ -136,8 +139,9 @@ TEST_F(Verknuepfung_Test, EntriesReadBackWithTheProgramPathAsOneArgument)
         if (x.name() == QStringLiteral("comment")) gelesen << x.readElementText();
     }
     EXPECT_FALSE(x.hasError());
-    EXPECT_EQ(gelesen, (QStringList{QStringLiteral("application/x-korvat-massen"),
-                                    QStringLiteral("Massenberechnung von UVO-KORVAT 1610"), QStringLiteral("*.massen")}));
+    EXPECT_EQ(gelesen,
+              (QStringList{QStringLiteral("application/x-korvat-massen"),
+                           QStringLiteral("Massenberechnung von UVO-KORVAT 1610"), QStringLiteral("*.massen")}));
     ASSERT_EQ(shell.Aufrufe.size(), 3u);
     EXPECT_EQ(shell.Aufrufe[0].was, QStringLiteral("/usr/bin/update-mime-database"));
     EXPECT_EQ(shell.Aufrufe[0].argumente, QStringList{home() + QStringLiteral("/.local/share/mime")});
@@ -148,14 +152,14 @@ TEST_F(Verknuepfung_Test, EntriesReadBackWithTheProgramPathAsOneArgument)
     EXPECT_TRUE(model->Beendet());
 }
 
-TEST_F(Verknuepfung_Test, AllUsersPutsTheMenuEntryIntoTheSystemsFolder)
+TEST_F(Verknüpfung_Test, AllUsersPutsTheMenuEntryIntoTheSystemsFolder)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("usr/local/share/applications")));
     Neu();
     EXPECT_TRUE(model->All_Users());  // the system's folder is writable here
     messages.Queue_Answer(Antwort::Nein);
-    model->Verknuepfung_erzeugen();
-    EXPECT_EQ(model->Menue_Eintrag(),
+    model->Verknüpfung_erzeugen();
+    EXPECT_EQ(model->Menü_Eintrag(),
               dir.filePath(QStringLiteral("usr/local/share/applications/UVO_Soft/korvat1610.desktop")));
     EXPECT_EQ(model->Mime_Paket(), dir.filePath(QStringLiteral("usr/local/share/mime/packages/korvat1610-massen.xml")));
     // The desktop entry stays the user's.
@@ -169,7 +173,7 @@ TEST_F(Verknuepfung_Test, AllUsersPutsTheMenuEntryIntoTheSystemsFolder)
 // rwxr-xr-x, the files rw-r--r--, also one that replaces an entry an
 // earlier run left readable to root alone. The user's own desktop entry
 // keeps the user's umask.
-TEST_F(Verknuepfung_Test, EntriesForEveryUserAreEveryUsersToReadUnderAStrictUmask)
+TEST_F(Verknüpfung_Test, EntriesForEveryUserAreEveryUsersToReadUnderAStrictUmask)
 {
     const QString share = dir.filePath(QStringLiteral("usr/local/share"));
     QDir().mkpath(share + QStringLiteral("/applications"));
@@ -180,7 +184,7 @@ TEST_F(Verknuepfung_Test, EntriesForEveryUserAreEveryUsersToReadUnderAStrictUmas
     ASSERT_TRUE(model->All_Users());
     messages.Queue_Answer(Antwort::Nein);
     const mode_t vorher = ::umask(077);
-    model->Verknuepfung_erzeugen();
+    model->Verknüpfung_erzeugen();
     const mode_t danach = ::umask(vorher);
     EXPECT_EQ(danach, 077);
     auto modus = [](const QString& pfad) {
@@ -188,13 +192,13 @@ TEST_F(Verknuepfung_Test, EntriesForEveryUserAreEveryUsersToReadUnderAStrictUmas
         return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
     };
     for (const char* o : {"/mime", "/mime/packages"}) EXPECT_EQ(modus(share + QString::fromUtf8(o)), 0755u) << o;
-    EXPECT_EQ(modus(model->Menue_Eintrag()), 0644u);
+    EXPECT_EQ(modus(model->Menü_Eintrag()), 0644u);
     EXPECT_EQ(modus(model->Mime_Paket()), 0644u);
-    EXPECT_EQ(Datei_Lesen(model->Menue_Eintrag()).left(15), QByteArray("[Desktop Entry]"));
+    EXPECT_EQ(Datei_Lesen(model->Menü_Eintrag()).left(15), QByteArray("[Desktop Entry]"));
     EXPECT_EQ(modus(model->Desktop_Eintrag()) & 0066, 0u);
 }
 
-TEST_F(Verknuepfung_Test, AllUsersIsOffWhereTheSystemsFolderCannotBeWritten)
+TEST_F(Verknüpfung_Test, AllUsersIsOffWhereTheSystemsFolderCannotBeWritten)
 {
     Run_Unprivileged(dir.path(), [&] {
         QDir().mkpath(dir.filePath(QStringLiteral("usr/local/share")));
@@ -204,16 +208,16 @@ TEST_F(Verknuepfung_Test, AllUsersIsOffWhereTheSystemsFolderCannotBeWritten)
         EXPECT_FALSE(model->All_Users());
         // Switched on anyway: the folder cannot be made (M4), the desktop entry is.
         model->Set_All_Users(true);
-        model->Verknuepfung_erzeugen();
+        model->Verknüpfung_erzeugen();
         QStringList t;
         for (const auto& e : messages.Log()) t << e.title;
         EXPECT_EQ(t, (QStringList{QStringLiteral("Programm-Ordner"), QStringLiteral("Programm-Start")}));
         EXPECT_FALSE(model->Desktop_Eintrag().isEmpty());
-        EXPECT_TRUE(model->Menue_Eintrag().isEmpty());
+        EXPECT_TRUE(model->Menü_Eintrag().isEmpty());
     });
 }
 
-TEST_F(Verknuepfung_Test, AMissingProgramSwitchesTheBoxesOffAndCreatesNothing)
+TEST_F(Verknüpfung_Test, AMissingProgramSwitchesTheBoxesOffAndCreatesNothing)
 {
     Neu(false);
     EXPECT_EQ(Titel(), QStringList{QStringLiteral("Fehler")});
@@ -221,37 +225,37 @@ TEST_F(Verknuepfung_Test, AMissingProgramSwitchesTheBoxesOffAndCreatesNothing)
     EXPECT_FALSE(model->Desktop());
     EXPECT_FALSE(model->Startmenue());
     EXPECT_FALSE(model->All_Users());
-    model->Verknuepfung_erzeugen();
+    model->Verknüpfung_erzeugen();
     EXPECT_TRUE(model->Beendet());
     EXPECT_EQ(messages.Log().size(), 1u);  // no start question
     EXPECT_TRUE(shell.Aufrufe.empty());
     EXPECT_FALSE(QFileInfo::exists(home()));
 }
 
-TEST_F(Verknuepfung_Test, WithoutAHomeNothingIsMadeAndBothFailuresAreTold)
+TEST_F(Verknüpfung_Test, WithoutAHomeNothingIsMadeAndBothFailuresAreTold)
 {
     Neu(true, true);
     messages.Set_Rule(QStringLiteral("Programm-Start"), Antwort::Nein);
     // No home: the desktop and the user's data folder are not known either.
-    Verknuepfung_Orte ohne(suite() + QStringLiteral("/SETUP"));
+    Verknüpfung_Orte ohne(suite() + QStringLiteral("/SETUP"));
     ohne.no_home = true;
     Verknuepfung m(ohne, Link_Dienste(messages, shell));
     m.Laden();
     m.Set_All_Users(false);
-    m.Verknuepfung_erzeugen();
+    m.Verknüpfung_erzeugen();
     EXPECT_EQ(Titel(), (QStringList{QStringLiteral("Verknüpfung"), QStringLiteral("Verknüpfung"),
                                     QStringLiteral("Programm-Start")}));
     EXPECT_TRUE(m.Desktop_Eintrag().isEmpty());
-    EXPECT_TRUE(m.Menue_Eintrag().isEmpty());
+    EXPECT_TRUE(m.Menü_Eintrag().isEmpty());
     EXPECT_TRUE(shell.Aufrufe.empty());
 }
 
-TEST_F(Verknuepfung_Test, NeitherBoxCheckedStillAsksToStart)
+TEST_F(Verknüpfung_Test, NeitherBoxCheckedStillAsksToStart)
 {
     Neu();
     model->Set_Desktop(false);
     model->Set_Startmenue(false);
-    model->Verknuepfung_erzeugen();
+    model->Verknüpfung_erzeugen();
     EXPECT_EQ(Titel(), QStringList{QStringLiteral("Programm-Start")});
     EXPECT_FALSE(QFileInfo::exists(home()));
 }

@@ -21,11 +21,11 @@ namespace {
 namespace hier {
 
 constexpr int Breite = 480;
-constexpr int Bild_Hoehe = 96;
-constexpr int Seite_Oben = Bild_Hoehe + 10;
-constexpr int Seite_Hoehe = 150;
-constexpr int Knopf_Hoehe = 28;
-constexpr int Hoehe = Seite_Oben + Seite_Hoehe + 5 + Knopf_Hoehe + 5;
+constexpr int Bild_Höhe = 96;
+constexpr int Seite_Oben = Bild_Höhe + 10;
+constexpr int Seite_Höhe = 150;
+constexpr int Knopf_Höhe = 28;
+constexpr int Höhe = Seite_Oben + Seite_Höhe + 5 + Knopf_Höhe + 5;
 constexpr OLE_COLOR Seiten_Farbe = 0x00DEEEF1;
 
 QLabel* Beschriftung(QWidget* parent, const QString& text, QRect px, Qt::Alignment align = Qt::AlignLeft)
@@ -64,10 +64,10 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
     : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
 {
     Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Installation UVO-KORVAT 1610"),
-                                          QSize(hier::Breite, hier::Hoehe), hier::Bild_Hoehe,
+                                          QSize(hier::Breite, hier::Höhe), hier::Bild_Höhe,
                                           QStringLiteral("CD-Installation 2018"));
 
-    const int knopf_oben = hier::Hoehe - 5 - hier::Knopf_Hoehe;
+    const int knopf_oben = hier::Höhe - 5 - hier::Knopf_Höhe;
     Einzelplatz =
         Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Einzelplatz"),
                                            QRect(hier::Breite - 5 - 260, hier::Seite_Oben + 20, 260, 34), 0, buttons_);
@@ -75,7 +75,7 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
         Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Netzwerk"),
                                            QRect(hier::Breite - 5 - 260, hier::Seite_Oben + 62, 260, 34), 1, buttons_);
     Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"),
-                                                 QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Hoehe), 2,
+                                                 QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Höhe), 2,
                                                  buttons_);
     Einzelplatz->Let_Caption(QStringLiteral("Einzelplatz-Installation - 2018"));
     Netzwerk->Let_Caption(QStringLiteral("Netzwerk-Installation - 2018"));
@@ -85,7 +85,7 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
     const Font_Ref bold = New_Font(QStringLiteral("Segoe UI"), 9, true);
     Verzeichnis_Frame =
         Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Verzeichnis_Frame"),
-                                          QRect(5, hier::Seite_Oben, hier::Breite - 10, hier::Seite_Hoehe), 3);
+                                          QRect(5, hier::Seite_Oben, hier::Breite - 10, hier::Seite_Höhe), 3);
     Verzeichnis_Frame->Set_Font(bold);
     Verzeichnis_Text = Setup_Platzieren<UVO_2013_Text_>(*this, Verzeichnis_Frame, QStringLiteral("Verzeichnis_Text"),
                                                         QRect(15, 32, hier::Breite - 10 - 30 - 34, 24), 4, texts_);
@@ -106,7 +106,7 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
     // The copy page.
     Install_Frame =
         Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Install_Frame"),
-                                          QRect(5, hier::Seite_Oben, hier::Breite - 10, hier::Seite_Hoehe), 6);
+                                          QRect(5, hier::Seite_Oben, hier::Breite - 10, hier::Seite_Höhe), 6);
     Install_Frame->Set_Font(bold);
     Install_Frame->Let_BackColor_Auto_Ambiente(false);
     Install_Frame->Let_BackColor(hier::Seiten_Farbe);
@@ -121,13 +121,13 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
 
     Install_Button = Setup_Platzieren<UVO_2013_Button_>(
         *this, nullptr, QStringLiteral("Install_Button"),
-        QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Hoehe), 8, buttons_);
+        QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Höhe), 8, buttons_);
     Install_Button->Let_Caption(QStringLiteral("Installation"));
-    Zurueck = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Zurück"),
-                                                 QRect(5, knopf_oben, 110, hier::Knopf_Hoehe), 9, buttons_);
-    Zurueck->Let_Caption(QStringLiteral("Zurück"));
+    Zurück = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Zurück"),
+                                                QRect(5, knopf_oben, 110, hier::Knopf_Höhe), 9, buttons_);
+    Zurück->Let_Caption(QStringLiteral("Zurück"));
     Abbruch = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Abbruch"),
-                                                 QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Hoehe), 10,
+                                                 QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Höhe), 10,
                                                  buttons_);
     Abbruch->Let_Caption(QStringLiteral("Installation abbrechen"));
 
@@ -140,7 +140,7 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
         if (Control_Site* s = Install_Button->Extender()) s->SetFocus();
     });
     connect(Beenden, &UVO_2013_Button_::Click, this, [this] { model_.Beenden(); });
-    connect(Zurueck, &UVO_2013_Button_::Click, this, [this] { model_.Zurueck(); });
+    connect(Zurück, &UVO_2013_Button_::Click, this, [this] { model_.Zurück(); });
     connect(Verzeichnis_Auswahl, &UVO_2013_Button_::Click, this, [this] { model_.Verzeichnis_Auswahl(); });
     connect(Verzeichnis_Text, &UVO_2013_Text_::ReturnPress, this, [this] { Next_Focus(this); });
     connect(Install_Button, &UVO_2013_Button_::Click, this, [this] {
@@ -169,7 +169,7 @@ void Install_Fenster::Anzeigen()
     hier::Zeigen(Netzwerk, seite == S::Auswahl);
     hier::Zeigen(Beenden, seite == S::Auswahl);
     hier::Zeigen(Verzeichnis_Frame, seite == S::Verzeichnis);
-    hier::Zeigen(Zurueck, seite == S::Verzeichnis);
+    hier::Zeigen(Zurück, seite == S::Verzeichnis);
     hier::Zeigen(Install_Button, seite == S::Verzeichnis);
     hier::Zeigen(Install_Frame, seite == S::Kopieren);
     hier::Zeigen(Abbruch, seite == S::Kopieren);

@@ -38,7 +38,7 @@ public:
     UVO_2013_Bar_* Progress = nullptr;
     UVO_2013_Button_* Install_Button = nullptr;
     UVO_2013_Button_* Abbruch = nullptr;
-    UVO_2013_Button_* Zurueck = nullptr;
+    UVO_2013_Button_* Zurück = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -18,10 +18,10 @@ namespace {
 namespace hier {
 
 constexpr int Link_Breite = 420;
-constexpr int Link_Bild_Hoehe = 96;
-constexpr int Link_Rahmen_Hoehe = 118;
-constexpr int Link_Knopf_Hoehe = 28;
-constexpr int Link_Hoehe = Link_Bild_Hoehe + 10 + Link_Rahmen_Hoehe + 10 + Link_Knopf_Hoehe + 5;
+constexpr int Link_Bild_Höhe = 96;
+constexpr int Link_Rahmen_Höhe = 118;
+constexpr int Link_Knopf_Höhe = 28;
+constexpr int Link_Höhe = Link_Bild_Höhe + 10 + Link_Rahmen_Höhe + 10 + Link_Knopf_Höhe + 5;
 constexpr OLE_COLOR Rahmen_Farbe = 0x00DEEEF1;
 
 }  // namespace hier
@@ -31,38 +31,38 @@ Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget
     : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
 {
     Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"),
-                                          QSize(hier::Link_Breite, hier::Link_Hoehe), hier::Link_Bild_Hoehe,
+                                          QSize(hier::Link_Breite, hier::Link_Höhe), hier::Link_Bild_Höhe,
                                           QStringLiteral("Verknüpfungen 2018"));
 
     Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"),
                                                  QRect(hier::Link_Breite - 80, 0, 80, 22), 5, buttons_);
     Beenden->Let_Caption(QStringLiteral("Beenden"));
 
-    Verknuepfung_Frame = Setup_Platzieren<UVO_2013_Frame_>(
+    Verknüpfung_Frame = Setup_Platzieren<UVO_2013_Frame_>(
         *this, nullptr, QStringLiteral("Verknüpfung_Frame"),
-        QRect(5, hier::Link_Bild_Hoehe + 10, hier::Link_Breite - 10, hier::Link_Rahmen_Hoehe), 0);
-    Verknuepfung_Frame->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
-    Verknuepfung_Frame->Let_BackColor_Auto_Ambiente(false);
-    Verknuepfung_Frame->Let_BackColor(hier::Rahmen_Farbe);
-    Verknuepfung_Frame->Let_Caption(QStringLiteral("Verknüpfungen 2018"));
+        QRect(5, hier::Link_Bild_Höhe + 10, hier::Link_Breite - 10, hier::Link_Rahmen_Höhe), 0);
+    Verknüpfung_Frame->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
+    Verknüpfung_Frame->Let_BackColor_Auto_Ambiente(false);
+    Verknüpfung_Frame->Let_BackColor(hier::Rahmen_Farbe);
+    Verknüpfung_Frame->Let_Caption(QStringLiteral("Verknüpfungen 2018"));
     const int w = hier::Link_Breite - 10 - 30;
-    Desktop = Setup_Platzieren<UVO_2013_Check_>(*this, Verknuepfung_Frame, QStringLiteral("Desktop"), QRect(15, 26, w, 22), 1,
-                                          checks_);
+    Desktop = Setup_Platzieren<UVO_2013_Check_>(*this, Verknüpfung_Frame, QStringLiteral("Desktop"),
+                                                QRect(15, 26, w, 22), 1, checks_);
     Desktop->Let_Caption(QStringLiteral(" KORVAT-Verknüpfung auf dem Desktop erzeugen"));
-    Startmenue = Setup_Platzieren<UVO_2013_Check_>(*this, Verknuepfung_Frame, QStringLiteral("Startmenü"),
-                                             QRect(15, 50, w, 22), 2, checks_);
+    Startmenue = Setup_Platzieren<UVO_2013_Check_>(*this, Verknüpfung_Frame, QStringLiteral("Startmenü"),
+                                                   QRect(15, 50, w, 22), 2, checks_);
     Startmenue->Let_Caption(QStringLiteral(" Programm-Ordner im Startmenü erzeugen"));
-    UVO_2013_Line_1 = Setup_Platzieren<UVO_2013_Line_>(*this, Verknuepfung_Frame, QStringLiteral("UVO_2013_Line_1"),
-                                                 QRect(15, 77, w, 6), -1);
-    All_Users = Setup_Platzieren<UVO_2013_Check_>(*this, Verknuepfung_Frame, QStringLiteral("All_Users"),
-                                            QRect(15, 88, w, 22), 3, checks_);
+    UVO_2013_Line_1 = Setup_Platzieren<UVO_2013_Line_>(*this, Verknüpfung_Frame, QStringLiteral("UVO_2013_Line_1"),
+                                                       QRect(15, 77, w, 6), -1);
+    All_Users = Setup_Platzieren<UVO_2013_Check_>(*this, Verknüpfung_Frame, QStringLiteral("All_Users"),
+                                                  QRect(15, 88, w, 22), 3, checks_);
     All_Users->Let_Caption(QStringLiteral(" KORVAT allen Benutzern zugänglich machen"));
 
-    Verknuepfung_erzeugen = Setup_Platzieren<UVO_2013_Button_>(
+    Verknüpfung_erzeugen = Setup_Platzieren<UVO_2013_Button_>(
         *this, nullptr, QStringLiteral("Verknüpfung_erzeugen"),
-        QRect(hier::Link_Breite - 5 - 220, hier::Link_Hoehe - 5 - hier::Link_Knopf_Hoehe, 220, hier::Link_Knopf_Hoehe),
-        4, buttons_);
-    Verknuepfung_erzeugen->Let_Caption(QStringLiteral("Verknüpfungen 2018 erstellen"));
+        QRect(hier::Link_Breite - 5 - 220, hier::Link_Höhe - 5 - hier::Link_Knopf_Höhe, 220, hier::Link_Knopf_Höhe), 4,
+        buttons_);
+    Verknüpfung_erzeugen->Let_Caption(QStringLiteral("Verknüpfungen 2018 erstellen"));
 
     connect(Desktop, &UVO_2013_Check_::Click, this, [this] { model_.Set_Desktop(Desktop->Value() != 0); });
     connect(Startmenue, &UVO_2013_Check_::Click, this, [this] { model_.Set_Startmenue(Startmenue->Value() != 0); });
@@ -71,7 +71,7 @@ Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget
     Escape_Drückt(this, [this] {
         if (Beenden->isEnabled()) model_.Beenden();
     });
-    connect(Verknuepfung_erzeugen, &UVO_2013_Button_::Click, this, [this] { model_.Verknuepfung_erzeugen(); });
+    connect(Verknüpfung_erzeugen, &UVO_2013_Button_::Click, this, [this] { model_.Verknüpfung_erzeugen(); });
     connect(&model_, &Verknuepfung::Changed, this, &Link_Fenster::Anzeigen);
     XP_Border_Form(this);
     Anzeigen();

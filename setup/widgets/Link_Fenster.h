@@ -22,12 +22,12 @@ public:
 
     QLabel* Setup_Bild = nullptr;
     UVO_2013_Button_* Beenden = nullptr;
-    UVO_2013_Frame_* Verknuepfung_Frame = nullptr;
+    UVO_2013_Frame_* Verknüpfung_Frame = nullptr;
     UVO_2013_Check_* Desktop = nullptr;
     UVO_2013_Check_* Startmenue = nullptr;
     UVO_2013_Line_* UVO_2013_Line_1 = nullptr;
     UVO_2013_Check_* All_Users = nullptr;
-    UVO_2013_Button_* Verknuepfung_erzeugen = nullptr;
+    UVO_2013_Button_* Verknüpfung_erzeugen = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

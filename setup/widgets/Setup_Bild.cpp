@@ -30,10 +30,10 @@ QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile, qreal d
     p.drawEllipse(rohr.adjusted(d * 0.18, d * 0.18, -d * 0.18, -d * 0.18));
 
     p.setPen(Qt::white);
-    QFont gross(QStringLiteral("Liberation Sans"));
-    gross.setPixelSize(26);
-    gross.setBold(true);
-    p.setFont(gross);
+    QFont groß(QStringLiteral("Liberation Sans"));
+    groß.setPixelSize(26);
+    groß.setBold(true);
+    p.setFont(groß);
     p.drawText(QRect(16, 12, width - d - 60, 34), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("UVO-KORVAT 1610 ©"));
     QFont klein(QStringLiteral("Liberation Sans"));
@@ -47,17 +47,17 @@ QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile, qreal d
     return bild;
 }
 
-QLabel* Setup_Fenster_Einrichten(Ole_Form& form, const QString& titel, QSize groesse, int bild_hoehe,
+QLabel* Setup_Fenster_Einrichten(Ole_Form& form, const QString& titel, QSize größe, int bild_höhe,
                                  const QString& bild_zeile)
 {
     form.setWindowTitle(titel);
     form.Set_ScaleMode(Scale_Mode::Pixels);
     form.Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
     form.Set_BackColor(Ole_RGB(255, 255, 255));
-    form.setFixedSize(groesse);
+    form.setFixedSize(größe);
     auto* bild = new QLabel(&form);
     bild->setObjectName(QStringLiteral("Setup_Bild"));
-    bild->setGeometry(0, 0, groesse.width(), bild_hoehe);
-    bild->setPixmap(Setup_Bild_Zeichnen(groesse.width(), bild_hoehe, bild_zeile, form.devicePixelRatioF()));
+    bild->setGeometry(0, 0, größe.width(), bild_höhe);
+    bild->setPixmap(Setup_Bild_Zeichnen(größe.width(), bild_höhe, bild_zeile, form.devicePixelRatioF()));
     return bild;
 }

@@ -16,7 +16,7 @@ class QLabel;
 
 // The common face of both windows: caption, pixels, the suite's font on
 // white, a fixed size, and the picture "Setup_Bild" across the top.
-QLabel* Setup_Fenster_Einrichten(Ole_Form& form, const QString& titel, QSize groesse, int bild_hoehe,
+QLabel* Setup_Fenster_Einrichten(Ole_Form& form, const QString& titel, QSize größe, int bild_höhe,
                                  const QString& bild_zeile);
 
 // Places a new control of the class on a form measured in pixels, in a

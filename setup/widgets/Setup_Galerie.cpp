@@ -45,12 +45,12 @@ void Datei(const QString& pfad, qsizetype bytes)
 
 int main(int argc, char** argv)
 {
-    const Aufruf aufruf = Aufruf_Lesen(
-        argc, argv,
-        QStringLiteral("Aufruf: korvat_setup_gallery [AUSGABEORDNER]\n"
-                       "Zeichnet die Fenster der Installation als PNG-Bilder in den AUSGABEORDNER (ohne\n"
-                       "Angabe: gallery/setup)."),
-        0, 1);
+    const Aufruf aufruf =
+        Aufruf_Lesen(argc, argv,
+                     QStringLiteral("Aufruf: korvat_setup_gallery [AUSGABEORDNER]\n"
+                                    "Zeichnet die Fenster der Installation als PNG-Bilder in den AUSGABEORDNER (ohne\n"
+                                    "Angabe: gallery/setup)."),
+                     0, 1);
     if (aufruf.Ende) return *aufruf.Ende;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -75,9 +75,9 @@ int main(int argc, char** argv)
         free = frei;
         return true;
     };
-    Installation model({cd, tmp.filePath(QStringLiteral("temp")), tmp.filePath(QStringLiteral("opt")),
-                        QStringLiteral("/home/planer")},
-                       d);
+    Installation model(
+        {cd, tmp.filePath(QStringLiteral("temp")), tmp.filePath(QStringLiteral("opt")), QStringLiteral("/home/planer")},
+        d);
     model.Laden();
     Install_Fenster fenster(model);
     fenster.show();
@@ -101,16 +101,16 @@ int main(int argc, char** argv)
     model.Install_Button();
     n += genommen ? 1 : 0;
 
-    Verknuepfung_Dienste ld;
+    Verknüpfung_Dienste ld;
     ld.messages = &messages;
     ld.tools_suchen = false;
     hier::Datei(tmp.filePath(QStringLiteral("ziel/UVO_Soft/korvat1610")), 10);
-    Verknuepfung link(Verknuepfung_Orte(tmp.filePath(QStringLiteral("ziel/UVO_Soft/SETUP"))), ld);
+    Verknuepfung link(Verknüpfung_Orte(tmp.filePath(QStringLiteral("ziel/UVO_Soft/SETUP"))), ld);
     link.Laden();
     Link_Fenster link_fenster(link);
     link_fenster.show();
     hier::Speichern(&link_fenster, out, QStringLiteral("link")), ++n;
-    Verknuepfung ohne(Verknuepfung_Orte(tmp.filePath(QStringLiteral("leer/SETUP"))), ld);
+    Verknuepfung ohne(Verknüpfung_Orte(tmp.filePath(QStringLiteral("leer/SETUP"))), ld);
     ohne.Laden();
     Link_Fenster ohne_fenster(ohne);
     ohne_fenster.show();

@@ -19,12 +19,12 @@
 
 int main(int argc, char** argv)
 {
-    const Aufruf aufruf = Aufruf_Lesen(
-        argc, argv,
-        QStringLiteral("Aufruf: korvat_install\n"
-                       "Installiert KORVAT 1610 von der CD in einen Ordner für einen Arbeitsplatz oder\n"
-                       "ein Netzwerk und legt danach die Verknüpfungen an. Keine Angaben."),
-        0, 0);
+    const Aufruf aufruf =
+        Aufruf_Lesen(argc, argv,
+                     QStringLiteral("Aufruf: korvat_install\n"
+                                    "Installiert KORVAT 1610 von der CD in einen Ordner für einen Arbeitsplatz oder\n"
+                                    "ein Netzwerk und legt danach die Verknüpfungen an. Keine Angaben."),
+                     0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
     // What the installation lays out every user reads and runs, whatever the
     // administrator's umask; only its bits against writing count.

@@ -17,11 +17,11 @@
 
 int main(int argc, char** argv)
 {
-    const Aufruf aufruf = Aufruf_Lesen(
-        argc, argv,
-        QStringLiteral("Aufruf: korvat_link\n"
-                       "Legt die Verknüpfungen zu KORVAT 1610 und seinen Werkzeugen an. Keine Angaben."),
-        0, 0);
+    const Aufruf aufruf =
+        Aufruf_Lesen(argc, argv,
+                     QStringLiteral("Aufruf: korvat_link\n"
+                                    "Legt die Verknüpfungen zu KORVAT 1610 und seinen Werkzeugen an. Keine Angaben."),
+                     0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
     const auto anwendung = Anwendung_Mit_Anzeige(argc, argv, "korvat_link", 1);
     QApplication& app = *anwendung;
@@ -34,10 +34,10 @@ int main(int argc, char** argv)
     Umgebung env = Init_Environment(false, false, messages);
     if (env.End_Program_Flag) return 1;
     Desktop_Shell_Start shell;
-    Verknuepfung_Dienste dienste;
+    Verknüpfung_Dienste dienste;
     dienste.messages = &messages;
     dienste.shell = &shell;
-    Verknuepfung model(Verknuepfung_Orte(env.Path_Program), dienste);
+    Verknuepfung model(Verknüpfung_Orte(env.Path_Program), dienste);
     model.Laden();
     Link_Fenster fenster(model);
     messages.Set_Parent(&fenster);

@@ -20,12 +20,12 @@
 
 int main(int argc, char** argv)
 {
-    const Aufruf aufruf = Aufruf_Lesen(
-        argc, argv,
-        QStringLiteral("Aufruf: korvat_setup\n"
-                       "Richtet die Systemkomponenten von KORVAT 1610 ein und startet danach die\n"
-                       "Installation von der CD oder das Anlegen der Verknüpfungen. Keine Angaben."),
-        0, 0);
+    const Aufruf aufruf =
+        Aufruf_Lesen(argc, argv,
+                     QStringLiteral("Aufruf: korvat_setup\n"
+                                    "Richtet die Systemkomponenten von KORVAT 1610 ein und startet danach die\n"
+                                    "Installation von der CD oder das Anlegen der Verknüpfungen. Keine Angaben."),
+                     0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
     // What the installation lays out every user reads and runs, whatever the
     // administrator's umask; only its bits against writing count.

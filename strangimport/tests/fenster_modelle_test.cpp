@@ -145,7 +145,8 @@ protected:
     public:
         Rohrtypen_Test* t = nullptr;
         QStringList geöffnet;
-        int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid, Öffner_Fehlschlag) override
+        int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid,
+                              Öffner_Fehlschlag) override
         {
             geöffnet << file;
             pid = 4711;
@@ -206,7 +207,8 @@ TEST_F(Rohrtypen_Test, ListsEveryEntryWithItsCaptionAndFormats)
 {
     Rohrtypen_Modell m(u);
     m.Form_Load();
-    EXPECT_EQ(m.Caption(), QStringLiteral(" ") + QFileInfo(Pfad(QStringLiteral("daten/Material.txt"))).absoluteFilePath());
+    EXPECT_EQ(m.Caption(),
+              QStringLiteral(" ") + QFileInfo(Pfad(QStringLiteral("daten/Material.txt"))).absoluteFilePath());
     Grid_Model& mat = m.Mat();
     ASSERT_EQ(mat.Column_Count(), 4);
     EXPECT_EQ(mat.Column(3).Caption, QStringLiteral(" Durchmesser (DN)\r\n[mm]"));
@@ -265,7 +267,10 @@ TEST_F(Rohrtypen_Test, AnEditThatSavesRefillsLogsAndTellsTheChange)
     Rohrtypen_Modell m(u);
     m.Form_Load();
     ASSERT_EQ(m.Mat().Row_Count(), 3);
-    editor = [&] { Schreiben(Pfad(QStringLiteral("projekt/Material.txt")), Katalog_Text(4) + QStringLiteral("PVC 150 4 1 150\r\n")); };
+    editor = [&] {
+        Schreiben(Pfad(QStringLiteral("projekt/Material.txt")),
+                  Katalog_Text(4) + QStringLiteral("PVC 150 4 1 150\r\n"));
+    };
     m.Bearbeiten();
     EXPECT_TRUE(g.messages.Log().empty());
     EXPECT_EQ(shell.geöffnet, QStringList{QFileInfo(Pfad(QStringLiteral("projekt/Material.txt"))).absoluteFilePath()});
@@ -299,9 +304,10 @@ TEST_F(Rohrtypen_Test, TheSharedCatalogueAsksFirstAndNeinLeavesEverythingAlone)
     m.Bearbeiten();
     ASSERT_EQ(g.messages.Log().size(), 1u);
     EXPECT_EQ(g.messages.Log()[0].title, QStringLiteral("Rohr-Material-Liste"));
-    EXPECT_EQ(g.messages.Log()[0].prompt, QStringLiteral("Sie möchten die Rohr-Material-Liste aller Projekte ändern.\r\n\r\n"
-                                                         "Eine Änderung wird sich auf alle Projekte auswirken.\r\n\r\n"
-                                                         "Möchten Sie wirklich fortfahren?"));
+    EXPECT_EQ(g.messages.Log()[0].prompt,
+              QStringLiteral("Sie möchten die Rohr-Material-Liste aller Projekte ändern.\r\n\r\n"
+                             "Eine Änderung wird sich auf alle Projekte auswirken.\r\n\r\n"
+                             "Möchten Sie wirklich fortfahren?"));
     EXPECT_TRUE(shell.geöffnet.isEmpty());
     EXPECT_TRUE(hauptfenster.empty());
     EXPECT_FALSE(m.Material_Changed);
@@ -318,8 +324,7 @@ TEST_F(Rohrtypen_Test, AnUnnamedProjectEditsTheDataRootsCatalogueAsADocument)
     m.Form_Load();
     g.messages.Queue_Answer(QStringLiteral("Ja"));
     m.Bearbeiten();
-    EXPECT_EQ(shell.geöffnet,
-              QStringList{QFileInfo(Pfad(QStringLiteral("daten/Material.txt"))).absoluteFilePath()});
+    EXPECT_EQ(shell.geöffnet, QStringList{QFileInfo(Pfad(QStringLiteral("daten/Material.txt"))).absoluteFilePath()});
 }
 
 TEST_F(Rohrtypen_Test, NoCatalogueAnywhereIsTold)

@@ -53,8 +53,9 @@ int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Messag
         n += hier::Bild(f, ordner, QStringLiteral("strang_import") + suffix, dpr, prüfen);
     }
     {
-        Rohrtypen_Umfeld r{grids, messages, shell, dienste.Env.Path_Data, dienste.Env.User_Name, {}, {}, {},
-                           dienste.Scale_X, dienste.Scale_Y, {}};
+        Rohrtypen_Umfeld r{grids, messages, shell, dienste.Env.Path_Data, dienste.Env.User_Name,
+                           {},    {},       {},    dienste.Scale_X,       dienste.Scale_Y,
+                           {}};
         r.Daten = [&dokument]() -> const Projekt& { return dokument.Daten(); };
         r.Katalog_Lesen = [&dokument](std::unique_ptr<Katalog_Neu_Lesen> a) { return dokument.Ändern(std::move(a)); };
         Rohrtypen_Modell m(r);

@@ -56,7 +56,7 @@ Import_Form::Import_Form(Import_Form_Modell& modell, Fenster_Dienste& dienste, s
     setTabOrder(Strang_List, Strang_einfügen);
     setTabOrder(Strang_einfügen, Cancel);
 
-    connect(Strang_einfügen, &Switch_Control::Click, this, [this] { Strang_einfuegen_Click(); });
+    connect(Strang_einfügen, &Switch_Control::Click, this, [this] { Strang_einfügen_Click(); });
     connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
     Escape_Drückt(this, [this] { Cancel_Click(); });
     connect(Strang_List, &Grid_Control::Mouse_Down, this,
@@ -87,7 +87,7 @@ Import_Form::Import_Form(Import_Form_Modell& modell, Fenster_Dienste& dienste, s
 
 Import_Form::~Import_Form() { Remove_All(); }
 
-void Import_Form::Strang_einfuegen_Click()
+void Import_Form::Strang_einfügen_Click()
 {
     modell_.importieren_Click();
     hide();

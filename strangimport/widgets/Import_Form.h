@@ -25,7 +25,7 @@ public:
     UVO_2013_Button_* Strang_einfügen = nullptr;
     UVO_2013_Button_* Cancel = nullptr;
 
-    void Strang_einfuegen_Click();
+    void Strang_einfügen_Click();
     void Cancel_Click();
 
 protected:

@@ -37,8 +37,8 @@ Rohrtypen_Form::Rohrtypen_Form(Rohrtypen_Modell& modell, Fenster_Dienste& dienst
     p.Name = QStringLiteral("Cancel");
     p.Width = 100;
     p.Height = 28;
-    Cancel = static_cast<UVO_2013_Button_*>(
-        Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_), p)->Object());
+    Cancel =
+        static_cast<UVO_2013_Button_*>(Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_), p)->Object());
     Cancel->setObjectName(p.Name);
     Knopf_Gesicht(Cancel, QStringLiteral("Schließen"));
     setTabOrder(Mat, Cancel);

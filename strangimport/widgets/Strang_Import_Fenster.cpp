@@ -100,8 +100,9 @@ bool Rohrtypen_Zeigen(Rohrtypen_Fenster_Umfeld& u)
 {
     QPointer<QWidget> haupt = u.owner ? u.owner->window() : nullptr;
     Qt::WindowStates vorher;
-    Rohrtypen_Umfeld r{u.grids, u.messages, u.shell, u.env.Path_Data, u.env.User_Name, {}, {}, u.Warten,
-                       u.dienste.Scale_X, u.dienste.Scale_Y, {}};
+    Rohrtypen_Umfeld r{u.grids, u.messages, u.shell,  u.env.Path_Data,   u.env.User_Name,
+                       {},      {},         u.Warten, u.dienste.Scale_X, u.dienste.Scale_Y,
+                       {}};
     r.Daten = [&u]() -> const Projekt& { return u.dokument.Daten(); };
     r.Katalog_Lesen = [&u](std::unique_ptr<Katalog_Neu_Lesen> a) { return u.dokument.Ändern(std::move(a)); };
     r.Hauptfenster = [&](bool an) {

@@ -56,7 +56,7 @@ struct Rohrtypen_Fenster_Umfeld {
     Projekt_Dokument& dokument;
     std::function<void()> Hilfe;
     std::function<void(Rohrtypen_Form&)> Zeigen;  // tests; empty: modally over owner
-    std::function<void(int64_t)> Warten;           // tests; empty: until the editor has ended
+    std::function<void(int64_t)> Warten;          // tests; empty: until the editor has ended
 };
 
 // The pipe-catalogue window, modal. True when the catalogue was read anew

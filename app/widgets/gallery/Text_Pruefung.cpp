@@ -117,8 +117,7 @@ void Teile_Prüfen(std::vector<Text_Zu_Breit>& liste, QWidget& fenster, const QS
         if (auto* l = qobject_cast<QLabel*>(w)) {
             QString text = l->text();
             if (text.isEmpty() || l->wordWrap()) continue;
-            if (l->textFormat() == Qt::RichText ||
-                (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
                 QTextDocument d;
                 d.setHtml(text);
                 text = d.toPlainText();

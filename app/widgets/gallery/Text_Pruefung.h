@@ -12,8 +12,8 @@
 class QWidget;
 
 struct Text_Zu_Breit {
-    QString Bild;     // the gallery picture's name
-    QString Feld;     // the control's names from the window down ("Info/IL1/caption")
+    QString Bild;  // the gallery picture's name
+    QString Feld;  // the control's names from the window down ("Info/IL1/caption")
     QString Text;
     double Breite = 0;  // what the text needs, in the window's pixels
     double Platz = 0;   // what its box leaves it

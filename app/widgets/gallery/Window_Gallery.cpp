@@ -70,8 +70,10 @@ void Texte_Prüfen(QWidget& w, const QString& name)
 void Speichern(QWidget* w, const QString& ordner, const QString& name)
 {
     QApplication::processEvents();
-    if (w->grab().toImage().save(QDir(ordner).filePath(name + QStringLiteral(".png")))) ++Bilder;
-    else std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
+    if (w->grab().toImage().save(QDir(ordner).filePath(name + QStringLiteral(".png"))))
+        ++Bilder;
+    else
+        std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
     Texte_Prüfen(*w, name);
 }
 
@@ -115,8 +117,10 @@ void Speichern(QWidget* w, const QString& ordner, const QString& name, double dp
     bild.setDevicePixelRatio(dpr);
     bild.fill(Qt::white);
     w->render(&bild);
-    if (bild.save(QDir(ordner).filePath(name + QStringLiteral(".png")))) ++Bilder;
-    else std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
+    if (bild.save(QDir(ordner).filePath(name + QStringLiteral(".png"))))
+        ++Bilder;
+    else
+        std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
 }
 
 // The main window's three pages with the sample project.
@@ -147,8 +151,9 @@ void Deponie_Bilder(DIN_EN_1610& fenster, Grundeinstellungen_Platz& platz1, cons
     const Projekt& p = fenster.Dokument().Daten();
     const Deponie_Parameter vorher = p.Deponie;
     fenster.set_Tab_Index(1);
-    for (auto [berechnung, ga, name] : {std::tuple{0, 0, "seite1_deponie_aus"}, std::tuple{1, 1, "seite1_deponie_gesamt"},
-                                         std::tuple{1, 0, "seite1_deponie_teilmassen"}}) {
+    for (auto [berechnung, ga, name] :
+         {std::tuple{0, 0, "seite1_deponie_aus"}, std::tuple{1, 1, "seite1_deponie_gesamt"},
+          std::tuple{1, 0, "seite1_deponie_teilmassen"}}) {
         Deponie_Parameter deponie = p.Deponie;
         deponie.Berechnung = static_cast<int16_t>(berechnung);
         deponie.GA = static_cast<int16_t>(ga);
@@ -203,17 +208,20 @@ void Leistungsverzeichnis_Schreiben(const QString& datei)
 {
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly)) return;
-    f.write("00                          KA-2024                           1122PPP    \r\n"
-            "11 1\r\n12Kanalbau Lindenstra\xE1" "e\r\n"
-            "11 1 1\r\n12Erdarbeiten\r\n"
-            "21 1 1 10\r\n25Graben ausheben, Boden\r\n25Bodenklasse 3-5\r\n"
-            "21 1 1 20\r\n25Graben verf\x81llen\r\n"
-            "11 1 2\r\n12Rohrleitungen\r\n"
-            "21 1 2 10\r\n25Rohr DN 400 SB liefern und verlegen\r\n"
-            "21 1 2 20\r\n25Rohr DN 300 PP liefern und verlegen\r\n"
-            "11 2\r\n12Stra\xE1" "enbau\r\n"
-            "11 2 1\r\n12Oberbau\r\n"
-            "21 2 1 10\r\n25Asphalt aufbrechen\r\n");
+    f.write(
+        "00                          KA-2024                           1122PPP    \r\n"
+        "11 1\r\n12Kanalbau Lindenstra\xE1"
+        "e\r\n"
+        "11 1 1\r\n12Erdarbeiten\r\n"
+        "21 1 1 10\r\n25Graben ausheben, Boden\r\n25Bodenklasse 3-5\r\n"
+        "21 1 1 20\r\n25Graben verf\x81llen\r\n"
+        "11 1 2\r\n12Rohrleitungen\r\n"
+        "21 1 2 10\r\n25Rohr DN 400 SB liefern und verlegen\r\n"
+        "21 1 2 20\r\n25Rohr DN 300 PP liefern und verlegen\r\n"
+        "11 2\r\n12Stra\xE1"
+        "enbau\r\n"
+        "11 2 1\r\n12Oberbau\r\n"
+        "21 2 1 10\r\n25Asphalt aufbrechen\r\n");
 }
 
 // The position picker over the small tender, its tree opened, a position
@@ -296,7 +304,8 @@ void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
     druck.Bei_Fenster = [&](QWidget& w) {
         w.show();
         Speichern(&w, aus, name);
-        if (name.startsWith(QStringLiteral("berechnung_form"))) Speichern(&w, aus, name + QStringLiteral("_144dpi"), 1.5);
+        if (name.startsWith(QStringLiteral("berechnung_form")))
+            Speichern(&w, aus, name + QStringLiteral("_144dpi"), 1.5);
         QTimer::singleShot(0, &w, [&w] { w.hide(); });
     };
     if (auto* dialog = dynamic_cast<Qt_Druck_Dialog_Dienst*>(&druck.Druck_Dialog()))
@@ -375,7 +384,8 @@ int main(int argc, char** argv)
 
     Test_Installation inst;
     Scripted_Messages messages;
-    if (!inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")) || !inst.Umgebung_Anlegen(messages, QStringLiteral("GALERIE"))) {
+    if (!inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")) ||
+        !inst.Umgebung_Anlegen(messages, QStringLiteral("GALERIE"))) {
         std::fprintf(stderr, "Die Installation konnte nicht angelegt werden\n");
         return 1;
     }

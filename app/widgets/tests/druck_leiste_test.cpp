@@ -325,8 +325,8 @@ TEST_F(DruckLeiste, ReturnOnAToolReachedByTheKeysRunsItsCommand)
         QTest::keyClick(leiste, Qt::Key_Down);
         weg << leiste->Fokus_Werkzeug();
     }
-    EXPECT_EQ(weg, (QStringList{"Ein_Drucken", "Ein_Gesamt_Drucken", "H_Drucken", "Print_button",
-                                "Haltung_Liste_Druck"}));
+    EXPECT_EQ(weg,
+              (QStringList{"Ein_Drucken", "Ein_Gesamt_Drucken", "H_Drucken", "Print_button", "Haltung_Liste_Druck"}));
     QTest::keyClick(leiste, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(dialog.aufträge.size(), 1u);

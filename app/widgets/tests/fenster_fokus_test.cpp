@@ -119,9 +119,9 @@ TEST_F(Fenster_Fokus, EveryWindowOpensWithTheFocusOnAControlAndGivesItBackWhenIt
     struct Fall {
         const char* was;
         int32_t seite;
-        const char* feld;           // the main window's control that has the focus
-        const char* fenster;        // the window that opens
-        const char* fokus;          // its control with the focus
+        const char* feld;     // the main window's control that has the focus
+        const char* fenster;  // the window that opens
+        const char* fokus;    // its control with the focus
         std::function<void()> öffnen;
         std::function<void(QWidget&)> schließen;
         const char* danach = nullptr;  // the control the opening gave the focus, when not feld
@@ -139,8 +139,7 @@ TEST_F(Fenster_Fokus, EveryWindowOpensWithTheFocusOnAControlAndGivesItBackWhenIt
         // The printer list, the dialog's first control.
         {"Ergebnisliste, Escape", 3, "DN", "Druck_Dialog", "Drucker", Drucken("Haltung_Liste_Druck"), Escape},
         // "Drucken", the window's first control.
-        {"Schichten-Aufbau, Escape", 1, "Strang_List", "Schichten_Form", "Drucken", Drucken("Show_Schichten"),
-         Escape},
+        {"Schichten-Aufbau, Escape", 1, "Strang_List", "Schichten_Form", "Drucken", Drucken("Show_Schichten"), Escape},
         // The catalogue's list.
         {"Rohr-Material-Liste, Escape", 1, "Strang_List", "Rohrtypen_Form", "Mat", Drucken("Rohrtypen"), Escape},
         // "Schließen", first in the about window's tab order.
@@ -150,7 +149,7 @@ TEST_F(Fenster_Fokus, EveryWindowOpensWithTheFocusOnAControlAndGivesItBackWhenIt
         {"Strang-Import, Abbruch", 1, "Strang_List", "Import_Form", "Strang_List",
          [this] { Seite1().Modell().Strang_einfügen_Click(); }, import_mit(&Import_Form::Cancel_Click)},
         {"Strang-Import, importieren", 1, "Strang_List", "Import_Form", "Strang_List",
-         [this] { Seite1().Modell().Strang_einfügen_Click(); }, import_mit(&Import_Form::Strang_einfuegen_Click)},
+         [this] { Seite1().Modell().Strang_einfügen_Click(); }, import_mit(&Import_Form::Strang_einfügen_Click)},
         // The switch "vorgeben" of the start manhole's dimensions, ticked by
         // Space, moves the focus to its button "bearbeiten" and opens the
         // dimensions dialog on its first control (tab index 0).
@@ -176,7 +175,8 @@ TEST_F(Fenster_Fokus, EveryWindowOpensWithTheFocusOnAControlAndGivesItBackWhenIt
         EXPECT_EQ(g.fokus, f.fokus);
         EXPECT_EQ(QApplication::activeWindow(), fenster.get());
         EXPECT_TRUE(fenster->isEnabled());
-        EXPECT_EQ(Steuerelement_Name(QApplication::focusWidget(), fenster.get()).toStdString(), f.danach ? f.danach : f.feld);
+        EXPECT_EQ(Steuerelement_Name(QApplication::focusWidget(), fenster.get()).toStdString(),
+                  f.danach ? f.danach : f.feld);
     }
 }
 
@@ -207,35 +207,69 @@ TEST_F(Fenster_Fokus, EveryWindowOpensOnItsFirstControlAndTheKeysWalkItsTabOrder
         // The nine shares (0 to 8), "Speichern" (9) and "Abbruch" (10), the
         // switches row by row (11 to 20). Part-volume mode: the share of the
         // whole excavation is off.
-        {"DP_H_Form", 2, "DP_H_Check", Leertaste,
-         {"DP_SA_Prozent", "DP_HV_Prozent", "DP_LZ_Prozent", "DP_BV_Prozent", "DP_S_SA_Prozent", "DP_S_AS_Prozent",
-          "DP_S_SS_Prozent", "DP_S_FS_Prozent", "OK", "Cancel", "DP_GA", "DP_TM", "DP_SA", "DP_HV", "DP_LZ", "DP_BV",
-          "DP_S_SA", "DP_S_AS", "DP_S_SS", "DP_S_FS"}},
+        {"DP_H_Form", 2, "DP_H_Check", Leertaste, {"DP_SA_Prozent",   "DP_HV_Prozent",   "DP_LZ_Prozent",
+                                                   "DP_BV_Prozent",   "DP_S_SA_Prozent", "DP_S_AS_Prozent",
+                                                   "DP_S_SS_Prozent", "DP_S_FS_Prozent", "OK",
+                                                   "Cancel",          "DP_GA",           "DP_TM",
+                                                   "DP_SA",           "DP_HV",           "DP_LZ",
+                                                   "DP_BV",           "DP_S_SA",         "DP_S_AS",
+                                                   "DP_S_SS",         "DP_S_FS"}},
         // Top to bottom, "Abbruch" before "Speichern". The manhole is round:
         // its length is its width and off.
-        {"Abmessungen_Form", 2, "A_Check", Leertaste,
+        {"Abmessungen_Form",
+         2,
+         "A_Check",
+         Leertaste,
          {"S_Rechteck_Check", "S_Breite_Text", "S_Höhe_Text", "S_WD_Text", "S_zT_Text", "Cancel", "OK"}},
         // "Schließen" first, then the program's fields and the web link.
-        {"Info", 2, "Länge_Text",
+        {"Info",
+         2,
+         "Länge_Text",
          [this] { Hauptfenster_Zugang::Menu(*fenster, QStringLiteral("Menü_Info"))->trigger(); },
          {"Cancel", "Programm_Name", "Programm_Version", "Programm_Autor", "Internet"}},
         // Printer, settings, margins, output, page choice, the preview's
         // tabs with their scroll button, the last page, "Drucken". A list
         // goes to no file; the copies are set by the printer; one page tab
         // leads, so the first-page button is hidden.
-        {"Druck_Dialog", 3, "DN", Drucken("Haltung_Liste_Druck"),
-         {"Drucker", "Eigenschaften", "Port", "Paper", "Bin", "Orientierung", "Color", "Qualität", "R_links",
-          "R_rechts", "R_oben", "R_unten", "umgekehrte_Ausgabe", "Überschriften", "alle_Seiten", "aktuelle_Seite",
-          "Grenzen_Seite", "Grenzen", "Tab_Seiten", "Right_Button", "Ende_Button", "Drucken"}},
+        {"Druck_Dialog", 3, "DN", Drucken("Haltung_Liste_Druck"), {"Drucker",
+                                                                   "Eigenschaften",
+                                                                   "Port",
+                                                                   "Paper",
+                                                                   "Bin",
+                                                                   "Orientierung",
+                                                                   "Color",
+                                                                   "Qualität",
+                                                                   "R_links",
+                                                                   "R_rechts",
+                                                                   "R_oben",
+                                                                   "R_unten",
+                                                                   "umgekehrte_Ausgabe",
+                                                                   "Überschriften",
+                                                                   "alle_Seiten",
+                                                                   "aktuelle_Seite",
+                                                                   "Grenzen_Seite",
+                                                                   "Grenzen",
+                                                                   "Tab_Seiten",
+                                                                   "Right_Button",
+                                                                   "Ende_Button",
+                                                                   "Drucken"}},
         {"Schichten_Form", 1, "Strang_List", Drucken("Show_Schichten"), {"Drucken", "Cancel"}},
         {"Rohrtypen_Form", 1, "Strang_List", Drucken("Rohrtypen"), {"Mat", "Cancel"}},
-        {"Import_Form", 1, "Strang_List", [this] { Seite1().Modell().Strang_einfügen_Click(); },
+        {"Import_Form",
+         1,
+         "Strang_List",
+         [this] { Seite1().Modell().Strang_einfügen_Click(); },
          {"Strang_List", "Strang_einfuegen", "Cancel"}},
-        {"Spalten_Dialog", 3, "DN",
+        {"Spalten_Dialog",
+         3,
+         "DN",
          [this] { fenster->Mengenseite().Modell().Werkzeug(QStringLiteral("DN_Spalten"), 1); },
          {"Spalten_List", "Sel_All", "Cancel", "Auswahl"}},
         // The tree, then "Abbruch" left of "Auswahl".
-        {"D83_OZ_Form", 3, "DN", [this] { fenster->Mengenseite().Position_Wählen(); },
+        {"D83_OZ_Form",
+         3,
+         "DN",
+         [this] { fenster->Mengenseite().Position_Wählen(); },
          {"OZ_Tree", "Cancel", "Auswahl"}},
     };
     for (const Fall& f : fälle) {
@@ -274,21 +308,62 @@ TEST_F(Fenster_Fokus, EveryWindowOpensOnItsFirstControlAndTheKeysWalkItsTabOrder
 // fields and buttons are off.
 TEST_F(Fenster_Fokus, PageTwoWalksItsFieldsInTheOrderOfItsTableThenItsSwitchesAndButtons)
 {
-    const QStringList weg = {
-        "aktueller_Strang",     "A_Schacht_Text",       "A_Deckelhöhe_Text",     "A_Geländehöhe_Text",
-        "A_Straßenaufbau_Text", "A_Sohlhöhe_Text",      "A_Schachttiefe_Text",   "A_AR_Text",
-        "A_Add_B_Text",         "A_Sauber_Text",        "A_Frost_Text",          "A_VD_Text",
-        "Haltungsliste_Text",   "Beschreibung_Text",    "Material_Text",         "Nennweite_Text",
-        "DN_Text",              "Länge_Text",           "Oberfläche_Aushub_Text", "Oberfläche_Verfüllung_Text",
-        "Abdeckung_Text",       "Additionsbreite_Text", "Bodenverbesserung_Text", "Verbaudicke_Text",
-        "GB_Text",              "E_Schacht_Text",       "E_Deckelhöhe_Text",     "E_Geländehöhe_Text",
-        "E_Straßenaufbau_Text", "E_Sohlhöhe_Text",      "E_Schachttiefe_Text",   "E_AR_Text",
-        "E_Add_B_Text",         "E_Sauber_Text",        "E_Frost_Text",          "E_VD_Text",
-        "Bauteil",              "Blattnummer",          "A_Check",               "A_V_Check",
-        "A_Verbau_Check",       "E_Check",              "E_Verbau_Check",        "Verbau_Check",
-        "GB_Check",             "O_Aushub_Check",       "O_Verfüllung_Check",    "DP_H_Check",
-        "Vor_Button",           "Ende_Button",          "A_Löschen",             "E_Löschen",
-        "A_neu_vor",            "A_neu_nach",           "E_neu_vor",             "E_neu_nach"};
+    const QStringList weg = {"aktueller_Strang",
+                             "A_Schacht_Text",
+                             "A_Deckelhöhe_Text",
+                             "A_Geländehöhe_Text",
+                             "A_Straßenaufbau_Text",
+                             "A_Sohlhöhe_Text",
+                             "A_Schachttiefe_Text",
+                             "A_AR_Text",
+                             "A_Add_B_Text",
+                             "A_Sauber_Text",
+                             "A_Frost_Text",
+                             "A_VD_Text",
+                             "Haltungsliste_Text",
+                             "Beschreibung_Text",
+                             "Material_Text",
+                             "Nennweite_Text",
+                             "DN_Text",
+                             "Länge_Text",
+                             "Oberfläche_Aushub_Text",
+                             "Oberfläche_Verfüllung_Text",
+                             "Abdeckung_Text",
+                             "Additionsbreite_Text",
+                             "Bodenverbesserung_Text",
+                             "Verbaudicke_Text",
+                             "GB_Text",
+                             "E_Schacht_Text",
+                             "E_Deckelhöhe_Text",
+                             "E_Geländehöhe_Text",
+                             "E_Straßenaufbau_Text",
+                             "E_Sohlhöhe_Text",
+                             "E_Schachttiefe_Text",
+                             "E_AR_Text",
+                             "E_Add_B_Text",
+                             "E_Sauber_Text",
+                             "E_Frost_Text",
+                             "E_VD_Text",
+                             "Bauteil",
+                             "Blattnummer",
+                             "A_Check",
+                             "A_V_Check",
+                             "A_Verbau_Check",
+                             "E_Check",
+                             "E_Verbau_Check",
+                             "Verbau_Check",
+                             "GB_Check",
+                             "O_Aushub_Check",
+                             "O_Verfüllung_Check",
+                             "DP_H_Check",
+                             "Vor_Button",
+                             "Ende_Button",
+                             "A_Löschen",
+                             "E_Löschen",
+                             "A_neu_vor",
+                             "A_neu_nach",
+                             "E_neu_vor",
+                             "E_neu_nach"};
     Seite_Und_Feld(2, "aktueller_Strang");
     const int n = static_cast<int>(weg.size()) - 1;
     const QStringList zurück(weg.crbegin(), weg.crend());
@@ -368,25 +443,23 @@ TEST_F(Fenster_Fokus, WhatACommandTookFromTheFieldIsNoChangeWhenTheFieldIsLeftAf
         bool ohne_namen = false;       // a new project, not saved yet
     };
     const Fall fälle[] = {
-        {"Speichern unter, Haltungslänge", 2, "Länge_Text", "61", "Haltung", "Länge", "61",
-         werkzeug("Save_as_Button"), "Kopie1.Massen"},
+        {"Speichern unter, Haltungslänge", 2, "Länge_Text", "61", "Haltung", "Länge", "61", werkzeug("Save_as_Button"),
+         "Kopie1.Massen"},
         {"Speichern unter, Abdeckung der Vorgaben", 1, "Vorgabe_AD_Text", "0.45", "Parameter-Haltung", "Abdeckung",
          ".45", werkzeug("Save_as_Button"), "Kopie2.Massen"},
         {"Speichern unter, Anteil Deponie", 1, "DP_HV_Prozent", "40", "Deponie", "HV_Prozent", "40",
          werkzeug("Save_as_Button"), "Kopie3.Massen"},
-        {"Speichern unter, DA11-Auftrag", 1, "DA11_Auftrag", "Nord 2", "Parameter-DA11", "DA11_Auftrag",
-         "Nord 2", werkzeug("Save_as_Button"), "Kopie4.Massen"},
+        {"Speichern unter, DA11-Auftrag", 1, "DA11_Auftrag", "Nord 2", "Parameter-DA11", "DA11_Auftrag", "Nord 2",
+         werkzeug("Save_as_Button"), "Kopie4.Massen"},
         {"Datei > Speichern unter...", 2, "Länge_Text", "62", "Haltung", "Länge", "62", datei_menü(Qt::Key_U),
          "Kopie5.Massen"},
         {"Strg+S", 2, "Länge_Text", "63", "Haltung", "Länge", "63", tasten({{Qt::Key_S, Qt::ControlModifier}})},
         {"Datei > Speichern...", 2, "Länge_Text", "64", "Haltung", "Länge", "64", datei_menü(Qt::Key_S), nullptr,
          false},
-        {"Speichern", 2, "Länge_Text", "65", "Haltung", "Länge", "65", werkzeug("Save_Button"), nullptr, false,
-         true},
+        {"Speichern", 2, "Länge_Text", "65", "Haltung", "Länge", "65", werkzeug("Save_Button"), nullptr, false, true},
         {"Strg+S ohne Namen", 2, "Länge_Text", "12", "Haltung", "Länge", "12",
          tasten({{Qt::Key_S, Qt::ControlModifier}}), "Neu.Massen", true, false, true},
-        {"Gesamtprotokoll", 2, "Länge_Text", "66", "", "", "",
-         [this] { Im_Fenster(Drucken("Print_button"), Escape); }},
+        {"Gesamtprotokoll", 2, "Länge_Text", "66", "", "", "", [this] { Im_Fenster(Drucken("Print_button"), Escape); }},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.was);
@@ -536,7 +609,8 @@ TEST_F(Fenster_Fokus, TheMenuKeyAndShiftF10OpenTheListsMenuAtTheCurrentCell)
     tabelle->setCurrentIndex(tabelle->model()->index(2, 1));
     const QRect zelle = tabelle->visualRect(tabelle->currentIndex());
     const QRect ort(tabelle->viewport()->mapToGlobal(zelle.topLeft()), zelle.size());
-    for (const auto& [taste, mit] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (const auto& [taste, mit] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         SCOPED_TRACE(taste);
         QStringList einträge;
         QPoint oben_links;

@@ -16,7 +16,10 @@ namespace {
 
 class Ein_GEOgraf : public GG_Fenster {
 public:
-    std::vector<GG_Fenster_Info> Fenster() override { return {{5, QStringLiteral("GGMAIN"), QStringLiteral("kanal"), false}}; }
+    std::vector<GG_Fenster_Info> Fenster() override
+    {
+        return {{5, QStringLiteral("GGMAIN"), QStringLiteral("kanal"), false}};
+    }
     void Maximieren(uint32_t) override {}
     void Nach_Vorne(uint32_t) override {}
 };

@@ -78,7 +78,8 @@ protected:
         for (int k = 0; k <= GF_Anzahl; ++k) {
             QWidget* c = seiten->Platz1.Seite().Control(static_cast<GF>(k));
             QWidget* f = QApplication::focusWidget();
-            if (c && f && (c == f || c->isAncestorOf(f))) return k == GF_Anzahl ? QStringLiteral("Strang_List") : GF_Name(static_cast<GF>(k));
+            if (c && f && (c == f || c->isAncestorOf(f)))
+                return k == GF_Anzahl ? QStringLiteral("Strang_List") : GF_Name(static_cast<GF>(k));
         }
         return QString();
     }
@@ -102,7 +103,8 @@ TEST_F(Seite1_Fenster, ShowsTheSampleProjectsLinesAndDefaults)
     ASSERT_EQ(g.Row_Count(), p.Strang_Anzahl());
     EXPECT_EQ(g.Cell_Text(1, 2), p.Strang(1).Bezeichnung.trimmed());
     EXPECT_EQ(Text(GF::Vorgabe_AD_Text)->Text(), QStringLiteral("0.300"));
-    EXPECT_EQ(static_cast<UVO_2013_Check_*>(Seite().Control(GF::uB_Check))->Value(), p.Parameter.Untere_Bettung ? 1 : 0);
+    EXPECT_EQ(static_cast<UVO_2013_Check_*>(Seite().Control(GF::uB_Check))->Value(),
+              p.Parameter.Untere_Bettung ? 1 : 0);
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
     EXPECT_TRUE(messages.Log().empty());
 }
@@ -334,16 +336,16 @@ TEST_F(Seite1_Fenster, EachSoilDisposalSwitchSendsTheFocusWhereItBelongs)
         const char* fokus;
     };
     const std::vector<Schritt> schritte = {
-        {GF::DP_Berechnung, "DP_Berechnung"},   // off: stays
-        {GF::DP_Berechnung, "DP_SA_Prozent"},   // on again
-        {GF::DP_GA, "DP_GA_Prozent"},           // whole excavation
-        {GF::DP_TM, "DP_SA_Prozent"},           // parts again
-        {GF::DP_TM, "DP_GA_Prozent"},           // whole excavation
-        {GF::DP_Berechnung, "DP_Berechnung"},   // off
-        {GF::DP_Berechnung, "DP_GA_Prozent"},   // on: the parts' first share is disabled
-        {GF::DP_GA, "DP_SA_Prozent"},           // parts
-        {GF::DP_LZ, "DP_LZ_Prozent"},           // the zone on (the sample has it off)
-        {GF::DP_LZ, "DP_LZ"},                   // and off: stays
+        {GF::DP_Berechnung, "DP_Berechnung"},  // off: stays
+        {GF::DP_Berechnung, "DP_SA_Prozent"},  // on again
+        {GF::DP_GA, "DP_GA_Prozent"},          // whole excavation
+        {GF::DP_TM, "DP_SA_Prozent"},          // parts again
+        {GF::DP_TM, "DP_GA_Prozent"},          // whole excavation
+        {GF::DP_Berechnung, "DP_Berechnung"},  // off
+        {GF::DP_Berechnung, "DP_GA_Prozent"},  // on: the parts' first share is disabled
+        {GF::DP_GA, "DP_SA_Prozent"},          // parts
+        {GF::DP_LZ, "DP_LZ_Prozent"},          // the zone on (the sample has it off)
+        {GF::DP_LZ, "DP_LZ"},                  // and off: stays
     };
     for (const Schritt& s : schritte) {
         Klicken(s.schalter);
@@ -408,7 +410,8 @@ TEST_F(Seite1_Fenster, EnterFollowsThePagesRoutesThroughEveryField)
         for (std::size_t i = 1; i < weg.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QApplication::processEvents();
-            EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i]).toStdString()) << "Enter in " << GF_Name(weg[i - 1]).toStdString();
+            EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i]).toStdString())
+                << "Enter in " << GF_Name(weg[i - 1]).toStdString();
         }
     }
     // Enter changes nothing.
@@ -424,23 +427,25 @@ TEST_F(Seite1_Fenster, TabStopsOnEverySwitchOfTheSoilDisposalGroupRowByRow)
     Laden();
     // Switch before field, row by row; Shift+Tab walks the same way back. The
     // sample calculates in part-volume mode: the whole-excavation share is off.
-    const std::vector<GF> weg = {GF::DP_Berechnung, GF::DP_GA,          GF::DP_TM,
-                                 GF::DP_SA,         GF::DP_SA_Prozent,  GF::DP_HV,         GF::DP_HV_Prozent,
-                                 GF::DP_LZ,         GF::DP_LZ_Prozent,  GF::DP_BV,         GF::DP_BV_Prozent,
-                                 GF::DP_S_SA,       GF::DP_S_SA_Prozent, GF::DP_S_AS,      GF::DP_S_AS_Prozent,
-                                 GF::DP_S_SS,       GF::DP_S_SS_Prozent, GF::DP_S_FS,      GF::DP_S_FS_Prozent};
+    const std::vector<GF> weg = {GF::DP_Berechnung,   GF::DP_GA,   GF::DP_TM,           GF::DP_SA,
+                                 GF::DP_SA_Prozent,   GF::DP_HV,   GF::DP_HV_Prozent,   GF::DP_LZ,
+                                 GF::DP_LZ_Prozent,   GF::DP_BV,   GF::DP_BV_Prozent,   GF::DP_S_SA,
+                                 GF::DP_S_SA_Prozent, GF::DP_S_AS, GF::DP_S_AS_Prozent, GF::DP_S_SS,
+                                 GF::DP_S_SS_Prozent, GF::DP_S_FS, GF::DP_S_FS_Prozent};
     Seite().Control(weg.front())->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     ASSERT_EQ(Im_Fokus(), GF_Name(weg.front()));
     for (std::size_t i = 1; i < weg.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i]).toStdString()) << "Tab in " << GF_Name(weg[i - 1]).toStdString();
+        EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i]).toStdString())
+            << "Tab in " << GF_Name(weg[i - 1]).toStdString();
     }
     for (std::size_t i = weg.size() - 1; i > 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QApplication::processEvents();
-        EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i - 1]).toStdString()) << "Shift+Tab in " << GF_Name(weg[i]).toStdString();
+        EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i - 1]).toStdString())
+            << "Shift+Tab in " << GF_Name(weg[i]).toStdString();
     }
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
 }
@@ -488,17 +493,19 @@ TEST_F(Seite1_Fenster, TabToAFieldFarAwayShowsTheHeadingOfItsGroup)
 TEST_F(Seite1_Fenster, TabWalksEveryEnabledControlOfThePageAndLeavesTheLineList)
 {
     Laden();
-    const QStringList weg = {
-        "xp_TabStrip",      "VOB_Berechnung",   "Vorgabe_SA_Text", "Vorgabe_SA_Verfüllung_Text", "Vorgabe_AD_Text",
-        "Vorgabe_BW_Text",  "Vorgabe_VD_Text",  "Vorgabe_AW_Text", "uB_Check",        "S_WD_Text",
-        "S_AR_Text",        "S_VD_Text",        "S_zT_Text",       "S_BW_Text",       "S_Sauber_Text",
-        "S_Frost_Text",     "Strang_List",      "Strang_neu",      "Strang_löschen",  "Strang_einfügen",
-        "Down_Button",      "D83_Datei_get",    "DA11_Auftrag",    "DA11_Überschrift", "DA11_OZ_Maske",
-        "INGRADA_Dir_Get",  "DP_Berechnung",    "DP_GA",           "DP_TM",           "DP_SA",
-        "DP_SA_Prozent",    "DP_HV",            "DP_HV_Prozent",   "DP_LZ",           "DP_LZ_Prozent",
-        "DP_BV",            "DP_BV_Prozent",    "DP_S_SA",         "DP_S_SA_Prozent", "DP_S_AS",
-        "DP_S_AS_Prozent",  "DP_S_SS",          "DP_S_SS_Prozent", "DP_S_FS",         "DP_S_FS_Prozent",
-        "D83_Datei",        "INGRADA_Dir_Text", "Print_Leiste",    "Leiste",          "xp_TabStrip"};
+    const QStringList weg = {"xp_TabStrip",     "VOB_Berechnung",  "Vorgabe_SA_Text",  "Vorgabe_SA_Verfüllung_Text",
+                             "Vorgabe_AD_Text", "Vorgabe_BW_Text", "Vorgabe_VD_Text",  "Vorgabe_AW_Text",
+                             "uB_Check",        "S_WD_Text",       "S_AR_Text",        "S_VD_Text",
+                             "S_zT_Text",       "S_BW_Text",       "S_Sauber_Text",    "S_Frost_Text",
+                             "Strang_List",     "Strang_neu",      "Strang_löschen",   "Strang_einfügen",
+                             "Down_Button",     "D83_Datei_get",   "DA11_Auftrag",     "DA11_Überschrift",
+                             "DA11_OZ_Maske",   "INGRADA_Dir_Get", "DP_Berechnung",    "DP_GA",
+                             "DP_TM",           "DP_SA",           "DP_SA_Prozent",    "DP_HV",
+                             "DP_HV_Prozent",   "DP_LZ",           "DP_LZ_Prozent",    "DP_BV",
+                             "DP_BV_Prozent",   "DP_S_SA",         "DP_S_SA_Prozent",  "DP_S_AS",
+                             "DP_S_AS_Prozent", "DP_S_SS",         "DP_S_SS_Prozent",  "DP_S_FS",
+                             "DP_S_FS_Prozent", "D83_Datei",       "INGRADA_Dir_Text", "Print_Leiste",
+                             "Leiste",          "xp_TabStrip"};
     QWidget* leiste = fenster->xp_TabStrip();
     const auto im_fokus = [&] {
         QWidget* f = QApplication::focusWidget();
@@ -534,7 +541,6 @@ TEST_F(Seite1_Fenster, SpaceOnAFocusedSwitchTogglesIt)
     EXPECT_NE(lz->Value(), vorher);
     EXPECT_EQ(fenster->Dokument().Daten().Deponie.LZ, lz->Value());
 }
-
 
 TEST_F(Seite1_Fenster, CtrlSInAFieldStillBeingTypedStoresWhatLeavingItWouldShow)
 {

@@ -48,8 +48,7 @@ protected:
     QWidget* Station() const
     {
         for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (qobject_cast<QToolBar*>(w) || qobject_cast<Grid_Control*>(w) || qobject_cast<Ole_Control*>(w))
-                return w;
+            if (qobject_cast<QToolBar*>(w) || qobject_cast<Grid_Control*>(w) || qobject_cast<Ole_Control*>(w)) return w;
         return nullptr;
     }
     static QString Name(QWidget* w)
@@ -105,8 +104,8 @@ TEST_F(Leisten_Tasten, TheToolbarsStandAroundThePageInTheTabOrder)
         EXPECT_EQ(zurück, weg);
     }
     // Page 3 as the eye reads it, its toolbar one stop also where it stands on two rows.
-    const QStringList seite3 = {"DN_Sel_All", "DN_Liste_Leiste", "Gruppierung", "DN", "Print_Leiste", "Leiste",
-                                "xp_TabStrip"};
+    const QStringList seite3 = {"DN_Sel_All",   "DN_Liste_Leiste", "Gruppierung", "DN",
+                                "Print_Leiste", "Leiste",          "xp_TabStrip"};
     EXPECT_EQ(Runde(Qt::Key_Tab), seite3);
     f.setFixedSize(900, 640);
     Seite_Zeigen(1);

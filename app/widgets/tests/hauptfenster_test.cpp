@@ -601,8 +601,8 @@ TEST_F(Hauptfenster, TheStripsKeysChooseThePagesAndLeaveTheKeyboardOnTheStrip)
     const struct {
         Qt::Key taste;
         int32_t seite;
-    } fälle[] = {{Qt::Key_Left, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Home, 1}, {Qt::Key_End, 3},
-                 {Qt::Key_Left, 2}};
+    } fälle[] = {{Qt::Key_Left, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3},
+                 {Qt::Key_Home, 1}, {Qt::Key_End, 3},   {Qt::Key_Left, 2}};
     for (const auto& fall : fälle) {
         QTest::keyClick(QApplication::focusWidget(), fall.taste);
         timers->Advance(250);
@@ -1142,13 +1142,15 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
             EXPECT_LE(t->geometry().right(), leiste->width() - 1) << qPrintable(a->objectName());
             if (!a->objectName().isEmpty()) werkzeuge << a->objectName();
             const QRect r(t->mapTo(w, QPoint()), t->size());
-            if (qobject_cast<QToolButton*>(t)) knöpfe.push_back(r);
-            else if (!a->isSeparator()) plätze.push_back(r);
+            if (qobject_cast<QToolButton*>(t))
+                knöpfe.push_back(r);
+            else if (!a->isSeparator())
+                plätze.push_back(r);
         });
     }
-    EXPECT_EQ(werkzeuge, (QStringList{QStringLiteral("DN_Spalten"), QStringLiteral("Standard_load"),
-                                      QStringLiteral("User_load"), QStringLiteral("User_save"),
-                                      QStringLiteral("DA11-Bearbeitung")}));
+    EXPECT_EQ(werkzeuge,
+              (QStringList{QStringLiteral("DN_Spalten"), QStringLiteral("Standard_load"), QStringLiteral("User_load"),
+                           QStringLiteral("User_save"), QStringLiteral("DA11-Bearbeitung")}));
     ASSERT_EQ(plätze.size(), 2u);
     const std::vector<QWidget*> steuerelemente = {w->Sel_All(), w->Gruppierung()};
     for (std::size_t i = 0; i < 2; ++i) {

@@ -143,8 +143,8 @@ TEST_F(INGRADA_Hauptfenster, PickButtonsFollowTheFolderAsInGradaWritesIt)
     P().Parameter.INGRADA_Dir = ordner.path();
     fenster->set_Tab_Index(1);
     fenster->set_Tab_Index(2);
-    for (const char* n : {"A_Schacht_INGRADA", "A_Schacht_GG", "Haltung_INGRADA", "Haltung_GG", "E_Schacht_INGRADA",
-                          "E_Schacht_GG"})
+    for (const char* n :
+         {"A_Schacht_INGRADA", "A_Schacht_GG", "Haltung_INGRADA", "Haltung_GG", "E_Schacht_INGRADA", "E_Schacht_GG"})
         EXPECT_TRUE(Anschluss().Knopf(QString::fromLatin1(n))->isEnabled()) << n;
     P().Parameter.INGRADA_Dir.clear();
     fenster->set_Tab_Index(1);

@@ -183,7 +183,8 @@ TEST_F(Katalog_Hauptfenster, AProjectsOwnCatalogueIsTheOneOfItsFirstCalculation)
         timers->Advance(15000);
         EXPECT_EQ(rechnungen.count(), 1);
         ASSERT_EQ(Katalog_Meldungen(), 1);
-        EXPECT_TRUE(messages.Log().back().prompt.contains(QStringLiteral("wurde geändert und wird nun neu eingelesen!")));
+        EXPECT_TRUE(
+            messages.Log().back().prompt.contains(QStringLiteral("wurde geändert und wird nun neu eingelesen!")));
         EXPECT_TRUE(messages.Log().back().prompt.contains(QDir::toNativeSeparators(katalog)));
         fenster.reset();
     }

@@ -29,9 +29,9 @@ void Prüfen(const char* datei, QSize größe, std::initializer_list<Kasten> kä
     const QImage bild = Lesen(datei);
     ASSERT_EQ(bild.size(), größe) << datei;
     for (const double faktor : {1.0, 1.25, 1.5, 2.0}) {
-        const QImage gezeigt =
-            faktor == 1 ? bild
-                        : bild.scaled((QSizeF(größe) * faktor).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage gezeigt = faktor == 1 ? bild
+                                           : bild.scaled((QSizeF(größe) * faktor).toSize(), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
         for (const Kasten& k : kästen) {
             const QRect wo(qRound(k.wo.x() * faktor), qRound(k.wo.y() * faktor), qRound(k.wo.width() * faktor),
                            qRound(k.wo.height() * faktor));

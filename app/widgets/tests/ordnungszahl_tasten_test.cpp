@@ -64,18 +64,36 @@ TEST_F(OZ_Tasten, EveryKeyThatEndsANumberLandsWhereItSaysAndTheFileHoldsBoth)
     };
     const QString erste = QStringLiteral("01.01.030"), zweite = QStringLiteral("01.01.040");
     const std::vector<Fall> fälle = {
-        {"Enter", [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Return); }, 2, "OA_OZ",
+        {"Enter",
+         [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Return); },
+         2,
+         "OA_OZ",
          {{1, ""}, {2, zweite}, {3, ""}}},
-        {"Tab", [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Tab); }, 2, "OA_ges",
+        {"Tab",
+         [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Tab); },
+         2,
+         "OA_ges",
          {{1, ""}, {2, erste}, {3, ""}}},
-        {"Down", [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Down); }, 3, "OA_OZ",
+        {"Down",
+         [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Down); },
+         3,
+         "OA_OZ",
          {{1, ""}, {2, erste}, {3, zweite}}},
-        {"Up", [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Up); }, 1, "OA_OZ",
+        {"Up",
+         [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Up); },
+         1,
+         "OA_OZ",
          {{1, zweite}, {2, erste}, {3, ""}}},
-        {"Escape", [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Escape); }, 2, "OA_OZ",
+        {"Escape",
+         [](QLineEdit* e, QTableView*, QPoint) { QTest::keyClick(e, Qt::Key_Escape); },
+         2,
+         "OA_OZ",
          {{1, ""}, {2, zweite}, {3, ""}}},
-        {"Klick", [](QLineEdit*, QTableView* t, QPoint p) { QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p); },
-         4, "OA_OZ", {{2, erste}, {3, ""}, {4, zweite}}},
+        {"Klick",
+         [](QLineEdit*, QTableView* t, QPoint p) { QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p); },
+         4,
+         "OA_OZ",
+         {{2, erste}, {3, ""}, {4, zweite}}},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -131,7 +149,8 @@ TEST_F(OZ_Tasten, EveryKeyThatEndsANumberLandsWhereItSaysAndTheFileHoldsBoth)
             QApplication::processEvents();
         }
         Hauptfenster_Zugang::Speichern(f);
-        for (const auto& [zeile, wert] : fall.gespeichert) EXPECT_EQ(OZ_Gespeichert(zeile).toStdString(), wert.toStdString()) << "Zeile " << zeile;
+        for (const auto& [zeile, wert] : fall.gespeichert)
+            EXPECT_EQ(OZ_Gespeichert(zeile).toStdString(), wert.toStdString()) << "Zeile " << zeile;
         EXPECT_TRUE(messages.Log().empty());
     }
 }

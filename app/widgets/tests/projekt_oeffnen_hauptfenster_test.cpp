@@ -15,7 +15,7 @@ namespace projekt_oeffnen_hauptfenster_test {
 
 namespace {
 
-class Projekt_Oeffnen_Hauptfenster : public Hauptfenster_Fixture {
+class Projekt_Öffnen_Hauptfenster : public Hauptfenster_Fixture {
 protected:
     QByteArray demo;
 
@@ -70,7 +70,7 @@ protected:
 // with its reason, without a version question, and the sample stays open;
 // each whole file opens, an empty one as a new project under its name. No
 // file is written.
-TEST_F(Projekt_Oeffnen_Hauptfenster, ACutOrDamagedFileIsToldAndTheOpenProjectStays)
+TEST_F(Projekt_Öffnen_Hauptfenster, ACutOrDamagedFileIsToldAndTheOpenProjectStays)
 {
     DIN_EN_1610& f = Fenster_Öffnen(projekt, false);
     QApplication::processEvents();
@@ -120,7 +120,7 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, ACutOrDamagedFileIsToldAndTheOpenProjectSta
 // Started on random bytes or on the sample with a lowered line count, the
 // window tells it with its reason and begins with a new project that does
 // not bear the file's name.
-TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnAFileWithoutAProjectTheWindowTellsItAndOpensNothingOfIt)
+TEST_F(Projekt_Öffnen_Hauptfenster, StartedOnAFileWithoutAProjectTheWindowTellsItAndOpensNothingOfIt)
 {
     for (const Projekt_Fassung& fall : Beschädigte_Projekte(demo)) {
         if (fall.Name != QStringLiteral("4000 Zufallsbytes") && fall.Name != QStringLiteral("Strang_Anzahl gesenkt"))
@@ -140,7 +140,7 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnAFileWithoutAProjectTheWindowTells
 }
 
 // Started on a cut file, the window tells it and begins with a new project.
-TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnACutFileTheWindowTellsItAndOpensNothingOfIt)
+TEST_F(Projekt_Öffnen_Hauptfenster, StartedOnACutFileTheWindowTellsItAndOpensNothingOfIt)
 {
     const QByteArray kurz = demo.left(16800);
     const QString pfad = Ablegen(QStringLiteral("kurz.Massen"), kurz);
@@ -158,13 +158,16 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnACutFileTheWindowTellsItAndOpensNo
 // without its "[File]" after the version question); nothing is written.
 // With NUL bytes where its text is, it is told with the line and the
 // project open stays.
-TEST_F(Projekt_Oeffnen_Hauptfenster, AFileAsEditorsSaveItOpensAsTheSample)
+TEST_F(Projekt_Öffnen_Hauptfenster, AFileAsEditorsSaveItOpensAsTheSample)
 {
     DIN_EN_1610& f = Fenster_Öffnen(projekt, false);
     QApplication::processEvents();
     messages.Set_Rule(QStringLiteral("Speichern"), QStringLiteral("Nein"));
     const QByteArray original = Geschrieben(f.Dokument().Daten());
-    ASSERT_TRUE(original.contains("Beschreibung=Lindenstra\xDF" "e 2\x96" "8"));
+    ASSERT_TRUE(
+        original.contains("Beschreibung=Lindenstra\xDF"
+                          "e 2\x96"
+                          "8"));
     int nr = 0;
     for (const Projekt_Fassung& fall : Projekte_Wie_Editoren_Sie_Schreiben(demo)) {
         SCOPED_TRACE(fall.Name.toStdString());
@@ -192,7 +195,7 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, AFileAsEditorsSaveItOpensAsTheSample)
 }
 
 // Started on the sample in UTF-8, the window opens it as the sample.
-TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnAFileInUtf8TheWindowOpensIt)
+TEST_F(Projekt_Öffnen_Hauptfenster, StartedOnAFileInUtf8TheWindowOpensIt)
 {
     const QString pfad = Ablegen(QStringLiteral("utf8.Massen"), Text_Aus_1252(demo).toUtf8());
     DIN_EN_1610& f = Fenster_Öffnen(pfad, false);
@@ -206,7 +209,7 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnAFileInUtf8TheWindowOpensIt)
 // A project in UTF-8 whose texts hold characters Windows-1252 lacks: the
 // save names each with its place and asks first; "Nein", the default,
 // leaves the file as it was; "Ja" saves it in Windows-1252, each as "?".
-TEST_F(Projekt_Oeffnen_Hauptfenster, ACharacterTheFileCannotHoldIsAskedAboutBeforeTheSave)
+TEST_F(Projekt_Öffnen_Hauptfenster, ACharacterTheFileCannotHoldIsAskedAboutBeforeTheSave)
 {
     const QByteArray fremd = Mit_Fremden_Zeichen(demo);
     const QString pfad = Ablegen(QStringLiteral("fremd.Massen"), fremd);
@@ -224,8 +227,9 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, ACharacterTheFileCannotHoldIsAskedAboutBefo
     const QString gefragt = frage();
     EXPECT_TRUE(gefragt.contains(QStringLiteral("'Ω' (U+03A9) in Strang 1 'Hauptsammler Lindenstraße Ω': Bezeichnung")))
         << gefragt.toStdString();
-    EXPECT_TRUE(gefragt.contains(QStringLiteral("'≤' (U+2264) in Strang 1 'Hauptsammler Lindenstraße Ω', Haltung 1 von "
-                                                "'SW 101' nach 'SW 102': Beschreibung")))
+    EXPECT_TRUE(
+        gefragt.contains(QStringLiteral("'≤' (U+2264) in Strang 1 'Hauptsammler Lindenstraße Ω', Haltung 1 von "
+                                        "'SW 101' nach 'SW 102': Beschreibung")))
         << gefragt.toStdString();
     EXPECT_EQ(Datei_Inhalt(pfad), fremd);
     EXPECT_FALSE(QFileInfo::exists(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))));
@@ -235,8 +239,13 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, ACharacterTheFileCannotHoldIsAskedAboutBefo
     Hauptfenster_Zugang::Speichern(f);
     EXPECT_FALSE(frage().isEmpty());
     const QByteArray gespeichert = Datei_Inhalt(pfad);
-    EXPECT_TRUE(gespeichert.contains("\r\nBezeichnung=Hauptsammler Lindenstra\xDF" "e ?\r\n"));
-    EXPECT_TRUE(gespeichert.contains("\r\nBeschreibung=Lindenstra\xDF" "e 2\x96" "8 ? 3 \x89\r\n"));
+    EXPECT_TRUE(
+        gespeichert.contains("\r\nBezeichnung=Hauptsammler Lindenstra\xDF"
+                             "e ?\r\n"));
+    EXPECT_TRUE(
+        gespeichert.contains("\r\nBeschreibung=Lindenstra\xDF"
+                             "e 2\x96"
+                             "8 ? 3 \x89\r\n"));
     EXPECT_EQ(Datei_Inhalt(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))), fremd);
 }
 

@@ -56,7 +56,7 @@ TEST_F(Import_Hauptfenster, ImportierenOnPageOneAppendsTheLinesShowsThemAndRecal
     Sobald_Gezeigt<Import_Form>([](Import_Form& f) {
         ASSERT_EQ(f.Strang_List->Model().Row_Count(), 3);
         f.Strang_List->Model().Set_Cell_Checked(2, 1, false);
-        f.Strang_einfuegen_Click();
+        f.Strang_einfügen_Click();
     });
     auto& seite = Seite1();
     seite.Modell().Strang_einfügen_Click();

@@ -138,8 +138,8 @@ TEST_F(Fenster_Test, AWindowPlacedBeforeItIsFramedStandsByItsFrameOnceShown)
     Set_Frame_Rect(zweites.get(), QRect(10, 20, 300, 200));
     EXPECT_EQ(zweites->geometry(), QRect(10, 20, 300, 200).marginsRemoved(rahmen));
     Set_Frame_Rect(zweites.get(), QRect(50, 60, 1, 1), false);
-    EXPECT_EQ(zweites->geometry(), QRect(QPoint(50, 60) + QPoint(rahmen.left(), rahmen.top()),
-                                         QSize(300, 200).shrunkBy(rahmen)));
+    EXPECT_EQ(zweites->geometry(),
+              QRect(QPoint(50, 60) + QPoint(rahmen.left(), rahmen.top()), QSize(300, 200).shrunkBy(rahmen)));
     zweites->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(zweites->frameGeometry().topLeft(), QPoint(50, 60));

@@ -7,6 +7,6 @@ namespace {
 namespace hier {
 thread_local Color_Module Thread_Module;
 }  // namespace hier
-}
+}  // namespace
 
 KORVAT_CONTROL_LIBRARY(UVO_2013_Color_, Thread_Module)

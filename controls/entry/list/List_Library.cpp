@@ -7,6 +7,6 @@ namespace {
 namespace hier {
 thread_local List_Module Thread_Module;
 }  // namespace hier
-}
+}  // namespace
 
 KORVAT_CONTROL_LIBRARY(UVO_2013_List_, Thread_Module)

@@ -22,27 +22,27 @@ const Class_Identity& UVO_2013_List_::Identity()
 
 const Member_Table& UVO_2013_List_::Members()
 {
-    static const Member_Table table =
-        Member_Table::Of_Class(staticMetaObject, {{QStringLiteral("DropDown"), 0x60030025},
-                                                  {QStringLiteral("Set_ListIndex"), 0x60030034},
-                                                  {QStringLiteral("Set_ListItemData"), 0x60030035},
-                                                  {QStringLiteral("Set_ListItem"), 0x60030036},
-                                                  {QStringLiteral("Set_ListItem_Text"), 0x60030037},
-                                                  {QStringLiteral("Clear"), 0x60030038},
-                                                  {QStringLiteral("AddItem"), 0x60030039},
-                                                  {QStringLiteral("Set_Size"), 0x60030042},
-                                                  {QStringLiteral("exist_Container"), 0x60030043},
-                                                  {QStringLiteral("Init_Font"), 0x60030044},
-                                                  {QStringLiteral("Init_Font_Nothing"), 0x60030045},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030046}},
-                               Member_Table::Property_Order(
-                                   "Auto_LockedColor BackColor BackColor_Text BackColor_List BackColor_Down"
-                                   " ForeColor_List List_Add_Width ForeColor_Text Alignment Enabled Enabled_Down Text"
-                                   " Sorted IsDropped Font FontBold FontName FontItalic FontSize FontStrikethru"
-                                   " FontUnderline ToolTipText MouseIcon MousePointer hWnd BorderStyle ButtonStyle"
-                                   " Locked ListCount BorderDraw BorderColor AutoHeight add_TextTop add_TextLeft"
-                                   " Listindex ItemData BackColor_Auto_Change"),
-                               Member_Table::Event_Order("Click Closed OpenList"));
+    static const Member_Table table = Member_Table::Of_Class(
+        staticMetaObject,
+        {{QStringLiteral("DropDown"), 0x60030025},
+         {QStringLiteral("Set_ListIndex"), 0x60030034},
+         {QStringLiteral("Set_ListItemData"), 0x60030035},
+         {QStringLiteral("Set_ListItem"), 0x60030036},
+         {QStringLiteral("Set_ListItem_Text"), 0x60030037},
+         {QStringLiteral("Clear"), 0x60030038},
+         {QStringLiteral("AddItem"), 0x60030039},
+         {QStringLiteral("Set_Size"), 0x60030042},
+         {QStringLiteral("exist_Container"), 0x60030043},
+         {QStringLiteral("Init_Font"), 0x60030044},
+         {QStringLiteral("Init_Font_Nothing"), 0x60030045},
+         {QStringLiteral("get_Ambiente_BackColor"), 0x60030046}},
+        Member_Table::Property_Order("Auto_LockedColor BackColor BackColor_Text BackColor_List BackColor_Down"
+                                     " ForeColor_List List_Add_Width ForeColor_Text Alignment Enabled Enabled_Down Text"
+                                     " Sorted IsDropped Font FontBold FontName FontItalic FontSize FontStrikethru"
+                                     " FontUnderline ToolTipText MouseIcon MousePointer hWnd BorderStyle ButtonStyle"
+                                     " Locked ListCount BorderDraw BorderColor AutoHeight add_TextTop add_TextLeft"
+                                     " Listindex ItemData BackColor_Auto_Change"),
+        Member_Table::Event_Order("Click Closed OpenList"));
     return table;
 }
 
@@ -75,7 +75,7 @@ UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Entry_Bod
 
 UVO_2013_List_::~UVO_2013_List_()
 {
-    edit_->Hooks_Loesen();
+    edit_->Hooks_Lösen();
     sort_.Clear();
     unsort_.Clear();
 }
@@ -555,7 +555,6 @@ void UVO_2013_List_::Set_Size()
     sizing_ = false;
 }
 
-
 // Keys, mouse and focus -----------------------------------------------------------------------------
 
 bool UVO_2013_List_::Edit_Key_Press(QKeyEvent* event)
@@ -612,10 +611,9 @@ void UVO_2013_List_::UserControl_Initialize()
     module_.Initializing = true;
     locked_fore_color_ = Ole_RGB(77, 97, 133);
     if (down_) return;
-    for (auto [d, name] : {std::pair{Frame_Direction::Vertical, "Line_links"},
-                           std::pair{Frame_Direction::Horizontal, "Line_oben"},
-                           std::pair{Frame_Direction::Horizontal, "Line_unten"},
-                           std::pair{Frame_Direction::Vertical, "Line_rechts"}})
+    for (auto [d, name] :
+         {std::pair{Frame_Direction::Vertical, "Line_links"}, std::pair{Frame_Direction::Horizontal, "Line_oben"},
+          std::pair{Frame_Direction::Horizontal, "Line_unten"}, std::pair{Frame_Direction::Vertical, "Line_rechts"}})
         lines_.push_back(Place_Frame_Line(*this, d, QString::fromLatin1(name)));
     down_ = Place_Chevron_Button(*this, module_.Buttons, Chevron::Down, QStringLiteral("Down_Button"),
                                  Environment().Scale.To_Pixels_X(168), true);

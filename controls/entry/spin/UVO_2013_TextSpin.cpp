@@ -16,23 +16,23 @@ const Class_Identity& UVO_2013_TextSpin_::Identity()
 
 const Member_Table& UVO_2013_TextSpin_::Members()
 {
-    static const Member_Table table =
-        Member_Table::Of_Class(staticMetaObject, {{QStringLiteral("Refresh"), 0x60030023},
-                                                  {QStringLiteral("Range_Input"), 0x6003003D},
-                                                  {QStringLiteral("Round_Input"), 0x6003003E},
-                                                  {QStringLiteral("Grenzbereich_Input"), 0x6003003F},
-                                                  {QStringLiteral("Redraw_Button"), 0x60030040},
-                                                  {QStringLiteral("exist_Container"), 0x60030042},
-                                                  {QStringLiteral("Init_Font"), 0x60030043},
-                                                  {QStringLiteral("Init_Font_Nothing"), 0x60030044},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030045}},
-                               Member_Table::Property_Order(
-                                   "BorderStyle Text_BackColor BackColor ForeColor Spin_Increment NachKomma Enabled"
-                                   " Auto_LockedColor Locked Font Alignment SelLength MaxLength SelStart PasswordChar"
-                                   " SelText Text min_Range max_Range Round HoldFocusAfterRange min_ShowMSG"
-                                   " max_ShowMSG min max Range RangeFlag hWnd BorderDraw BorderColor AutoHeight"
-                                   " add_TextTop add_TextLeft BackColor_UpDown BackColor_Auto_Change"),
-                               Text_Box_Events());
+    static const Member_Table table = Member_Table::Of_Class(
+        staticMetaObject,
+        {{QStringLiteral("Refresh"), 0x60030023},
+         {QStringLiteral("Range_Input"), 0x6003003D},
+         {QStringLiteral("Round_Input"), 0x6003003E},
+         {QStringLiteral("Grenzbereich_Input"), 0x6003003F},
+         {QStringLiteral("Redraw_Button"), 0x60030040},
+         {QStringLiteral("exist_Container"), 0x60030042},
+         {QStringLiteral("Init_Font"), 0x60030043},
+         {QStringLiteral("Init_Font_Nothing"), 0x60030044},
+         {QStringLiteral("get_Ambiente_BackColor"), 0x60030045}},
+        Member_Table::Property_Order("BorderStyle Text_BackColor BackColor ForeColor Spin_Increment NachKomma Enabled"
+                                     " Auto_LockedColor Locked Font Alignment SelLength MaxLength SelStart PasswordChar"
+                                     " SelText Text min_Range max_Range Round HoldFocusAfterRange min_ShowMSG"
+                                     " max_ShowMSG min max Range RangeFlag hWnd BorderDraw BorderColor AutoHeight"
+                                     " add_TextTop add_TextLeft BackColor_UpDown BackColor_Auto_Change"),
+        Text_Box_Events());
     return table;
 }
 

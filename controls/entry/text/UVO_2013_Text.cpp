@@ -12,17 +12,17 @@ const Class_Identity& UVO_2013_Text_::Identity()
 
 const Member_Table& UVO_2013_Text_::Members()
 {
-    static const Member_Table table =
-        Member_Table::Of_Class(staticMetaObject, {{QStringLiteral("Refresh"), 0x60030021},
-                                                  {QStringLiteral("Range_Input"), 0x60030036},
-                                                  {QStringLiteral("Round_Input"), 0x60030037},
-                                                  {QStringLiteral("Grenzbereich_Input"), 0x60030038},
-                                                  {QStringLiteral("Redraw_Button"), 0x60030039},
-                                                  {QStringLiteral("exist_Container"), 0x6003003A},
-                                                  {QStringLiteral("Init_Font"), 0x6003003B},
-                                                  {QStringLiteral("Init_Font_Nothing"), 0x6003003C},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003D}},
-                               Text_Box_Order(), Text_Box_Events());
+    static const Member_Table table = Member_Table::Of_Class(staticMetaObject,
+                                                             {{QStringLiteral("Refresh"), 0x60030021},
+                                                              {QStringLiteral("Range_Input"), 0x60030036},
+                                                              {QStringLiteral("Round_Input"), 0x60030037},
+                                                              {QStringLiteral("Grenzbereich_Input"), 0x60030038},
+                                                              {QStringLiteral("Redraw_Button"), 0x60030039},
+                                                              {QStringLiteral("exist_Container"), 0x6003003A},
+                                                              {QStringLiteral("Init_Font"), 0x6003003B},
+                                                              {QStringLiteral("Init_Font_Nothing"), 0x6003003C},
+                                                              {QStringLiteral("get_Ambiente_BackColor"), 0x6003003D}},
+                                                             Text_Box_Order(), Text_Box_Events());
     return table;
 }
 

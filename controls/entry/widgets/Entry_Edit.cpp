@@ -208,7 +208,7 @@ void Entry_Edit::focusOutEvent(QFocusEvent* event)
     if (On_Focus_Out) On_Focus_Out(event);
 }
 
-void Entry_Edit::Hooks_Loesen()
+void Entry_Edit::Hooks_Lösen()
 {
     On_Key_Press = nullptr;
     On_Key_Release = nullptr;
@@ -218,7 +218,4 @@ void Entry_Edit::Hooks_Loesen()
     Rules = nullptr;
 }
 
-void Entry_Edit::contextMenuEvent(QContextMenuEvent* event)
-{
-    Feldmenü_Zeigen(*this, event->globalPos());
-}
+void Entry_Edit::contextMenuEvent(QContextMenuEvent* event) { Feldmenü_Zeigen(*this, event->globalPos()); }

@@ -30,7 +30,7 @@ public:
     void Type_Key(QKeyEvent* event);
     // The owner is going away: the field, a child it outlives for a moment,
     // loses its focus while it is destroyed and must call no hook then.
-    void Hooks_Loesen();
+    void Hooks_Lösen();
     // Inserts typed text at the cursor as if typed.
     void Type_Text(const QString& text);
 

@@ -90,8 +90,8 @@ QImage Chevron_Image(Chevron chevron, qreal dichte)
     return image;
 }
 
-UVO_2013_Button_* Place_Chevron_Button(Ole_Control& host, Switch_Module& module, Chevron chevron,
-                                       const QString& name, int width_pixels, bool visible)
+UVO_2013_Button_* Place_Chevron_Button(Ole_Control& host, Switch_Module& module, Chevron chevron, const QString& name,
+                                       int width_pixels, bool visible)
 {
     Site_Host::Placement where;
     where.Name = name;

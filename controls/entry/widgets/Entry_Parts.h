@@ -44,5 +44,5 @@ QImage Chevron_Image(Chevron chevron, qreal dichte = 1);
 
 // A picture-only toolbar button placed on host (no focus of its own), its
 // picture the chevron.
-UVO_2013_Button_* Place_Chevron_Button(Ole_Control& host, Switch_Module& module, Chevron chevron,
-                                       const QString& name, int width_pixels, bool visible);
+UVO_2013_Button_* Place_Chevron_Button(Ole_Control& host, Switch_Module& module, Chevron chevron, const QString& name,
+                                       int width_pixels, bool visible);

@@ -36,10 +36,7 @@ Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Entry_Body(p
     Apply_Edit_Colors();
 }
 
-Text_Control::~Text_Control()
-{
-    edit_->Hooks_Loesen();
-}
+Text_Control::~Text_Control() { edit_->Hooks_Lösen(); }
 
 UVO_2013_Line_* Text_Control::Add_Line(Frame_Direction d, const QString& name)
 {
@@ -359,7 +356,6 @@ bool Text_Control::Commit_Rules()
     return ok;
 }
 
-
 // Layout -------------------------------------------------------------------------------
 
 void Text_Control::Set_Outer_Height(int pixels) { ::Set_Outer_Height(*this, pixels); }
@@ -477,8 +473,7 @@ void Text_Control::UserControl_ExitFocus()
     leave_applied_ = {};
     if (!applied.Any()) return;
     // A host that waits for the message takes the value when it is closed.
-    leave_message_due_ =
-        Messages() && ((applied.min && rules_.min_ShowMSG) || (applied.max && rules_.max_ShowMSG));
+    leave_message_due_ = Messages() && ((applied.min && rules_.min_ShowMSG) || (applied.max && rules_.max_ShowMSG));
     QMetaObject::invokeMethod(
         this,
         [this, applied] {
@@ -570,10 +565,7 @@ QStringList Text_Control::Text_Box_Order()
         " AutoHeight add_TextTop add_TextLeft");
 }
 
-QStringList Text_Control::Text_Box_Events()
-{
-    return Member_Table::Event_Order("Click DblClick");
-}
+QStringList Text_Control::Text_Box_Events() { return Member_Table::Event_Order("Click DblClick"); }
 
 void Text_Control::Init_Shared()
 {

@@ -7,6 +7,6 @@ namespace {
 namespace hier {
 thread_local Switch_Module Thread_Module;
 }  // namespace hier
-}
+}  // namespace
 
 KORVAT_CONTROL_LIBRARY(UVO_2013_Button_, Thread_Module)

@@ -16,21 +16,21 @@ const Class_Identity& UVO_2013_Button_::Identity()
 
 const Member_Table& UVO_2013_Button_::Members()
 {
-    static const Member_Table table =
-        Member_Table::Of_Class(staticMetaObject, {{QStringLiteral("Refresh"), 0x60030031},
-                                                  {QStringLiteral("Redraw_Button"), 0x60030033},
-                                                  {QStringLiteral("Draw_Frame"), 0x60030034},
-                                                  {QStringLiteral("Draw_Picture"), 0x60030035},
-                                                  {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030036},
-                                                  {QStringLiteral("exist_Container"), 0x60030037},
-                                                  {QStringLiteral("Init_Font"), 0x60030038},
-                                                  {QStringLiteral("Init_Font_Nothing"), 0x60030039},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}},
-                               Member_Table::Property_Order(
-                                   "BackColor BackColor_Auto_Ambiente Value Alignment Farbverlauf BorderDraw"
-                                   " Picture_Add_X Text_Add_X Text_Add_Y Picture_Add_Y Style SwitchState ButtonStyle"
-                                   " Enabled Font Font_Focus ForeColor from_Color BorderColor to_Color hWnd MouseIcon"
-                                   " MousePointer Picture SwitchPicture Caption SwitchCaption ShowFocus"));
+    static const Member_Table table = Member_Table::Of_Class(
+        staticMetaObject,
+        {{QStringLiteral("Refresh"), 0x60030031},
+         {QStringLiteral("Redraw_Button"), 0x60030033},
+         {QStringLiteral("Draw_Frame"), 0x60030034},
+         {QStringLiteral("Draw_Picture"), 0x60030035},
+         {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030036},
+         {QStringLiteral("exist_Container"), 0x60030037},
+         {QStringLiteral("Init_Font"), 0x60030038},
+         {QStringLiteral("Init_Font_Nothing"), 0x60030039},
+         {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}},
+        Member_Table::Property_Order("BackColor BackColor_Auto_Ambiente Value Alignment Farbverlauf BorderDraw"
+                                     " Picture_Add_X Text_Add_X Text_Add_Y Picture_Add_Y Style SwitchState ButtonStyle"
+                                     " Enabled Font Font_Focus ForeColor from_Color BorderColor to_Color hWnd MouseIcon"
+                                     " MousePointer Picture SwitchPicture Caption SwitchCaption ShowFocus"));
     return table;
 }
 

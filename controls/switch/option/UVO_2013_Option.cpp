@@ -19,18 +19,18 @@ const Class_Identity& UVO_2013_Option_::Identity()
 
 const Member_Table& UVO_2013_Option_::Members()
 {
-    static const Member_Table table =
-        Member_Table::Of_Class(staticMetaObject, {{QStringLiteral("Refresh"), 0x60030030},
-                                                  {QStringLiteral("Redraw_Button"), 0x60030032},
-                                                  {QStringLiteral("Draw_Frame"), 0x60030033},
-                                                  {QStringLiteral("Draw_Picture"), 0x60030034},
-                                                  {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030035},
-                                                  {QStringLiteral("set_all_Option_False"), 0x60030036},
-                                                  {QStringLiteral("exist_Container"), 0x60030037},
-                                                  {QStringLiteral("Init_Font"), 0x60030038},
-                                                  {QStringLiteral("Init_Font_Nothing"), 0x60030039},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}},
-                               Property_Order());
+    static const Member_Table table = Member_Table::Of_Class(staticMetaObject,
+                                                             {{QStringLiteral("Refresh"), 0x60030030},
+                                                              {QStringLiteral("Redraw_Button"), 0x60030032},
+                                                              {QStringLiteral("Draw_Frame"), 0x60030033},
+                                                              {QStringLiteral("Draw_Picture"), 0x60030034},
+                                                              {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030035},
+                                                              {QStringLiteral("set_all_Option_False"), 0x60030036},
+                                                              {QStringLiteral("exist_Container"), 0x60030037},
+                                                              {QStringLiteral("Init_Font"), 0x60030038},
+                                                              {QStringLiteral("Init_Font_Nothing"), 0x60030039},
+                                                              {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}},
+                                                             Property_Order());
     return table;
 }
 

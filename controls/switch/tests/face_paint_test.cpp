@@ -49,8 +49,8 @@ TEST(Check_Marks, AtTwiceTheDensityTheMarksKeepTheirPartsInTwiceThePixels)
     EXPECT_EQ(dicht.devicePixelRatio(), 2.0);
     // Frame, inside and the ground outside: each pixel's four device pixels
     // as the pixel of the picture at its own size.
-    for (const QPoint p : {QPoint(1, 1), QPoint(2, 7), QPoint(14, 14), QPoint(3, 3), QPoint(12, 12), QPoint(0, 0),
-                           QPoint(15, 8)})
+    for (const QPoint p :
+         {QPoint(1, 1), QPoint(2, 7), QPoint(14, 14), QPoint(3, 3), QPoint(12, 12), QPoint(0, 0), QPoint(15, 8)})
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(dicht.pixel(2 * p.x() + k % 2, 2 * p.y() + k / 2), eigen.pixel(p)) << p.x() << "," << p.y();
     // The tick runs through the middle of its two-pixel strokes: black there.

@@ -417,8 +417,8 @@ TEST_F(Tab2, ALargePageScrollsInThePageArea)
     EXPECT_EQ(page->pos(), origin);
     // The page is the form's child, not the control's: the wheel turned over
     // the page reaches the control all the same.
-    QWheelEvent über_seite(QPointF(10, 10), page->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent über_seite(QPointF(10, 10), page->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(page, &über_seite);
     EXPECT_TRUE(über_seite.isAccepted());
     EXPECT_EQ(c->HScroll()->value(), c->HScroll()->pageStep());

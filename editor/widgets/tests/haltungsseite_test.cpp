@@ -57,8 +57,8 @@ TEST(Haltungsseite, BuiltFromAPageContextItCommitsThroughTheSessionAndAsksTheWin
     Grid_Registry grids(messages, sitzung.Cache(), host);
     Qt_Datei_Dialog_Anzeige dialoge;
     Keine_Rückmeldung rückmeldung;
-    const Seiten_Kontext kontext{nullptr, dokument, umgebung, env, dienste, grids, messages,
-                                 sitzung.Cache(), dialoge, sitzung.Dlg(), rückmeldung, host.Shell()};
+    const Seiten_Kontext kontext{nullptr,  dokument,        umgebung, env,           dienste,     grids,
+                                 messages, sitzung.Cache(), dialoge,  sitzung.Dlg(), rückmeldung, host.Shell()};
     Fenster_Ziel fenster_ziel;
     Feld_Protokoll protokoll(fenster_ziel);
     Fenster_Aufzeichnung fenster;

@@ -42,8 +42,8 @@ protected:
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
-        widget = std::make_unique<Haltungsseite_Widget>(dokument, seite, protokoll, rechnung,
-                                                        [this] { rechnung.Set_Values(); }, env);
+        widget = std::make_unique<Haltungsseite_Widget>(
+            dokument, seite, protokoll, rechnung, [this] { rechnung.Set_Values(); }, env);
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
         rechnung.Neu_Berechnen(false, false);
         dokument.set_Save(false);
@@ -188,23 +188,23 @@ TEST_F(Widget_Test, RendersASectionShowingEveryHintColour)
     Haltung_Daten& h = s.Haltungen(1);
     Schacht_Daten& a = s.Schächte(1);
     Schacht_Daten& e = s.Schächte(2);
-    a.Schacht_Beschreibung.clear();                 // missing: error
-    a.Straßenaufbau = 0.05f;                        // thin: warning
-    a.Schachttiefe_ab = 0;                          // no depth: error, invert error
-    a.AR = 0.2f;                                    // warning
-    a.BW = 30;                                      // warning
-    a.max_Schachttiefe = 0;                         // highlighted result
+    a.Schacht_Beschreibung.clear();  // missing: error
+    a.Straßenaufbau = 0.05f;         // thin: warning
+    a.Schachttiefe_ab = 0;           // no depth: error, invert error
+    a.AR = 0.2f;                     // warning
+    a.BW = 30;                       // warning
+    a.max_Schachttiefe = 0;          // highlighted result
     a.AT = 0;
-    e.Schachttiefe_an = 6.5f;                       // deep: warning
-    e.Add_B = 4;                                    // warning
-    h.GB = 0.2f;                                    // narrower than the pipe: alert
+    e.Schachttiefe_an = 6.5f;  // deep: warning
+    e.Add_B = 4;               // warning
+    h.GB = 0.2f;               // narrower than the pipe: alert
     h.OD = 540;
-    h.Länge = 1.5f;                                 // short: warning
-    h.AD = 0.05f;                                   // warning
-    h.SA = 0.9f;                                    // beyond max_SA: error
-    h.Nennweite = 0;                                // error
-    h.DN = 0;                                       // error
-    h.m_Schachttiefe = 0;                           // highlighted result
+    h.Länge = 1.5f;        // short: warning
+    h.AD = 0.05f;          // warning
+    h.SA = 0.9f;           // beyond max_SA: error
+    h.Nennweite = 0;       // error
+    h.DN = 0;              // error
+    h.m_Schachttiefe = 0;  // highlighted result
     rechnung.Set_Values();
     QApplication::processEvents();
     EXPECT_EQ(Text(F::A_Schacht_Text)->Text_BackColor(), Error_Color);
@@ -322,15 +322,47 @@ TEST_F(Im_Hauptfenster, EnterCommitsEveryFieldAndMovesOn)
 // number back to the start manhole's name; fields that are off are passed.
 TEST_F(Im_Hauptfenster, EnterWalksTheWholePageInItsOrder)
 {
-    const char* const reihenfolge[] = {
-        "A_Schacht_Text", "A_Deckelhöhe_Text", "A_Geländehöhe_Text", "A_Straßenaufbau_Text", "A_Sohlhöhe_Text",
-        "A_Schachttiefe_Text", "A_AR_Text", "A_Add_B_Text", "A_Sauber_Text", "A_Frost_Text", "A_VD_Text",
-        "A_BW_Text", "Haltungsliste_Text", "Beschreibung_Text", "Material_Text", "Nennweite_Text", "DN_Text",
-        "Länge_Text", "Oberfläche_Aushub_Text", "Oberfläche_Verfüllung_Text", "Abdeckung_Text", "uB_Text",
-        "Additionsbreite_Text", "Bodenverbesserung_Text", "Verbaudicke_Text", "Böschungswinkel_Text", "GB_Text",
-        "E_Schacht_Text", "E_Deckelhöhe_Text", "E_Geländehöhe_Text", "E_Straßenaufbau_Text", "E_Sohlhöhe_Text",
-        "E_Schachttiefe_Text", "E_AR_Text", "E_Add_B_Text", "E_Sauber_Text", "E_Frost_Text", "E_VD_Text",
-        "E_BW_Text", "Bauteil", "Blattnummer"};
+    const char* const reihenfolge[] = {"A_Schacht_Text",
+                                       "A_Deckelhöhe_Text",
+                                       "A_Geländehöhe_Text",
+                                       "A_Straßenaufbau_Text",
+                                       "A_Sohlhöhe_Text",
+                                       "A_Schachttiefe_Text",
+                                       "A_AR_Text",
+                                       "A_Add_B_Text",
+                                       "A_Sauber_Text",
+                                       "A_Frost_Text",
+                                       "A_VD_Text",
+                                       "A_BW_Text",
+                                       "Haltungsliste_Text",
+                                       "Beschreibung_Text",
+                                       "Material_Text",
+                                       "Nennweite_Text",
+                                       "DN_Text",
+                                       "Länge_Text",
+                                       "Oberfläche_Aushub_Text",
+                                       "Oberfläche_Verfüllung_Text",
+                                       "Abdeckung_Text",
+                                       "uB_Text",
+                                       "Additionsbreite_Text",
+                                       "Bodenverbesserung_Text",
+                                       "Verbaudicke_Text",
+                                       "Böschungswinkel_Text",
+                                       "GB_Text",
+                                       "E_Schacht_Text",
+                                       "E_Deckelhöhe_Text",
+                                       "E_Geländehöhe_Text",
+                                       "E_Straßenaufbau_Text",
+                                       "E_Sohlhöhe_Text",
+                                       "E_Schachttiefe_Text",
+                                       "E_AR_Text",
+                                       "E_Add_B_Text",
+                                       "E_Sauber_Text",
+                                       "E_Frost_Text",
+                                       "E_VD_Text",
+                                       "E_BW_Text",
+                                       "Bauteil",
+                                       "Blattnummer"};
     std::vector<std::string> erwartet;
     for (const char* n : reihenfolge) {
         const Feld f = Feld_Von_Name(QString::fromUtf8(n));
@@ -372,13 +404,11 @@ TEST_F(Im_Hauptfenster, DescriptionIsStoredAsTyped)
 {
     Eintippen_Und_Enter(F::Beschreibung_Text, QStringLiteral("  Wiesenstraße "));
     const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
-    EXPECT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung,
-              QStringLiteral("  Wiesenstraße "));
+    EXPECT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung, QStringLiteral("  Wiesenstraße "));
     EXPECT_TRUE(dokument.Save_Enabled());
     // What a save does first: the field with the focus commits.
     widget->Offene_Eingabe_Übernehmen();
-    EXPECT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung,
-              QStringLiteral("  Wiesenstraße "));
+    EXPECT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung, QStringLiteral("  Wiesenstraße "));
 }
 
 TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)

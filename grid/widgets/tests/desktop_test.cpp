@@ -37,7 +37,9 @@ TEST(Grid_Desktop, AnswersFromTheWindowThatOwnsTheGrids)
     Grid_Desktop::Quellen q;
     q.path_temp = QStringLiteral("/tmp/korvat");
     q.massen_datei = [] { return QStringLiteral("/daten/Demo.Massen"); };
-    q.column_caption = [](const QString& key) { return key == QStringLiteral("HA") ? QStringLiteral("Haltung-Aushub") : QString(); };
+    q.column_caption = [](const QString& key) {
+        return key == QStringLiteral("HA") ? QStringLiteral("Haltung-Aushub") : QString();
+    };
     q.feedback = &feedback;
     Grid_Desktop desktop(q);
     EXPECT_EQ(desktop.Path_Temp(), QStringLiteral("/tmp/korvat"));

@@ -420,9 +420,11 @@ TEST(Grid_Dialoge, EachOpensOnItsFieldAndTheKeysWalkItsTabOrder)
         QStringList weg;
     };
     const Fall fälle[] = {
-        {"Gehe zu", [&] { return std::make_unique<Goto_Form>(antwort, nullptr, QPoint(500, 400)); },
+        {"Gehe zu",
+         [&] { return std::make_unique<Goto_Form>(antwort, nullptr, QPoint(500, 400)); },
          {"Goto_Text", "Auswahl", "Cancel"}},
-        {"Suchen", [&] { return std::make_unique<Suchen_Form>(antwort, begriff, nullptr); },
+        {"Suchen",
+         [&] { return std::make_unique<Suchen_Form>(antwort, begriff, nullptr); },
          {"Suchbegriff_Text", "OK", "Cancel"}},
     };
     for (const Fall& f : fälle) {

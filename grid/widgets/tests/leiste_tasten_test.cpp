@@ -47,8 +47,8 @@ protected:
         bar.Add_Tool(QStringLiteral("Platz"), Coolbar_Style::Placeholder, 60);
         bar.Add_Tool(QStringLiteral("D"), Coolbar_Style::Button, 40, QStringLiteral("D"));
         bar.Add_Tool(QStringLiteral("E"), Coolbar_Style::Button, 40, QStringLiteral("E")).Visible = false;
-        auto* layout = new QBoxLayout(richtung == Qt::Vertical ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom,
-                                      &fenster);
+        auto* layout =
+            new QBoxLayout(richtung == Qt::Vertical ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, &fenster);
         vor = new QLineEdit(&fenster);
         layout->addWidget(vor);
         leiste = new Coolbar_Widget(bar, &fenster);
@@ -86,21 +86,21 @@ TEST_F(LeisteTasten, OneStopArrowsAmongTheToolsThatRunSpaceAndReturnClick)
 {
     Anlegen(Qt::Horizontal);
     vor->setFocus(Qt::TabFocusReason);
-    Gehen({{Qt::Key_Tab, {}, "A", ""},          // the first that can be run
-                  {Qt::Key_Left, {}, "A", ""},         // the first stays first
-                  {Qt::Key_Right, {}, "C", ""},        // past the separator and the disabled B
-                  {Qt::Key_Right, {}, "D", ""},        // past the placeholder
-                  {Qt::Key_Right, {}, "D", ""},        // the hidden E is none
-                  {Qt::Key_Down, {}, "D", ""},         // a bar lying flat takes no Up or Down
-                  {Qt::Key_Home, {}, "A", ""},
-                  {Qt::Key_End, {}, "D", ""},
-                  {Qt::Key_Left, {}, "C", ""},
-                  {Qt::Key_Space, {}, "C", "C"},
-                  {Qt::Key_Tab, {}, "nach", ""},
-                  {Qt::Key_Backtab, Qt::ShiftModifier, "C", ""},  // back on the tool last used
-                  {Qt::Key_Return, {}, "C", "C"},
-                  {Qt::Key_Enter, Qt::KeypadModifier, "C", "C"},
-                  {Qt::Key_Backtab, Qt::ShiftModifier, "vor", ""}});
+    Gehen({{Qt::Key_Tab, {}, "A", ""},    // the first that can be run
+           {Qt::Key_Left, {}, "A", ""},   // the first stays first
+           {Qt::Key_Right, {}, "C", ""},  // past the separator and the disabled B
+           {Qt::Key_Right, {}, "D", ""},  // past the placeholder
+           {Qt::Key_Right, {}, "D", ""},  // the hidden E is none
+           {Qt::Key_Down, {}, "D", ""},   // a bar lying flat takes no Up or Down
+           {Qt::Key_Home, {}, "A", ""},
+           {Qt::Key_End, {}, "D", ""},
+           {Qt::Key_Left, {}, "C", ""},
+           {Qt::Key_Space, {}, "C", "C"},
+           {Qt::Key_Tab, {}, "nach", ""},
+           {Qt::Key_Backtab, Qt::ShiftModifier, "C", ""},  // back on the tool last used
+           {Qt::Key_Return, {}, "C", "C"},
+           {Qt::Key_Enter, Qt::KeypadModifier, "C", "C"},
+           {Qt::Key_Backtab, Qt::ShiftModifier, "vor", ""}});
     // Run three times by the keys, the check tool is pressed as after three clicks.
     EXPECT_TRUE(Knopf(QStringLiteral("C"))->isChecked());
 
@@ -132,10 +132,10 @@ TEST_F(LeisteTasten, AnUprightBarTakesUpAndDown)
     Anlegen(Qt::Vertical);
     vor->setFocus(Qt::TabFocusReason);
     Gehen({{Qt::Key_Tab, {}, "A", ""},
-                  {Qt::Key_Down, {}, "C", ""},
-                  {Qt::Key_Right, {}, "D", ""},
-                  {Qt::Key_Up, {}, "C", ""},
-                  {Qt::Key_Left, {}, "A", ""}});
+           {Qt::Key_Down, {}, "C", ""},
+           {Qt::Key_Right, {}, "D", ""},
+           {Qt::Key_Up, {}, "C", ""},
+           {Qt::Key_Left, {}, "A", ""}});
 }
 
 // A bar too short for its tools shows the rest in the menu of its "»": the

@@ -29,9 +29,9 @@ TEST(Grid_Menu_Bilder, EveryEntryHasAPictureOfItsOwnKey)
         const QImage& bild = bilder.value(e.Image_Key);
         EXPECT_EQ(bild.size(), QSize(16, 16));
         EXPECT_FALSE(Leer(bild)) << e.Image_Key.toStdString();
-        const QString bytes = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bild.constBits()),
-                                                             static_cast<int>(bild.sizeInBytes()))
-                                                      .toBase64());
+        const QString bytes = QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(bild.constBits()), static_cast<int>(bild.sizeInBytes()))
+                .toBase64());
         // Two keys never share a picture; only the ASCII and XML entries share the key "TXT".
         if (schlüssel_von.contains(bytes)) {
             EXPECT_EQ(schlüssel_von.value(bytes), e.Image_Key);

@@ -154,8 +154,9 @@ TEST_F(Control, UnderADarkDesktopTheRowsAndHeadingsKeepDarkText)
     // Row 5 is not the current one: the grid's white, and black text on it.
     EXPECT_LT(dunkelstes(t->viewport()->grab(t->visualRect(model.index(4, 0))).toImage()), 60);
     QHeaderView* kopf = t->horizontalHeader();
-    EXPECT_LT(dunkelstes(kopf->viewport()->grab(QRect(kopf->sectionViewportPosition(0), 0, kopf->sectionSize(0),
-                                                       kopf->height())).toImage()),
+    EXPECT_LT(dunkelstes(kopf->viewport()
+                             ->grab(QRect(kopf->sectionViewportPosition(0), 0, kopf->sectionSize(0), kopf->height()))
+                             .toImage()),
               60);
 }
 
@@ -382,8 +383,7 @@ TEST_F(Control, RowsTheFilterLeavesOutAreHiddenAlsoAfterASort)
     EXPECT_FALSE(g.Table()->isRowHidden(1));
     EXPECT_FALSE(g.Table()->isRowHidden(4));
     model.Sort(QStringLiteral("1 DESC"));
-    for (int32_t r = 1; r <= model.Row_Count(); ++r)
-        EXPECT_EQ(g.Table()->isRowHidden(r - 1), !model.Row_Shown(r)) << r;
+    for (int32_t r = 1; r <= model.Row_Count(); ++r) EXPECT_EQ(g.Table()->isRowHidden(r - 1), !model.Row_Shown(r)) << r;
     EXPECT_EQ(model.Shown_Row_Count(), 2);
 }
 
@@ -588,35 +588,38 @@ TEST_P(Control_Neuaufbau, RebuildWhileEditingClosesTheEditorInItsView)
     Steht_Wie_Vorher(40);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grid, Control_Neuaufbau,
-    ::testing::Values(
-        Neuaufbau{"SpalteNeuGeschrieben",
-                  [](Grid_Model& m, int32_t, int32_t c) {
-                      m.Suspend_Drawing(true);
-                      for (int32_t r = 1; r <= m.Row_Count(); ++r) m.Set_Cell_Text(r, c, m.Cell_Text(r, c));
-                      m.Suspend_Drawing(false);
-                  }},
-        Neuaufbau{"ZeilenNeuGefuellt",
-                  [](Grid_Model& m, int32_t row, int32_t) {
-                      const QString schlüssel = m.Row_Key(row);
-                      std::vector<std::vector<QString>> texte;
-                      for (int32_t r = 1; r <= m.Row_Count(); ++r) {
-                          texte.emplace_back();
-                          for (int32_t c = 1; c <= m.Column_Count(); ++c) texte.back().push_back(m.Cell_Text(r, c));
-                      }
-                      m.Suspend_Drawing(true);
-                      m.Refill_Rows(static_cast<int32_t>(texte.size()), [&](int32_t r, Grid_Row& zeile) {
-                          zeile.Key = QStringLiteral("R%1").arg(r);
-                          for (std::size_t c = 0; c < zeile.Cells.size(); ++c) {
-                              zeile.Cells[c].Text = texte[static_cast<std::size_t>(r - 1)][c];
-                              zeile.Cells[c].Flags = Grid_Cell::Has_Text;
-                          }
-                      });
-                      m.Set_Current_Row(m.Find_Row(schlüssel));
-                      m.Suspend_Drawing(false);
-                  }}),
-    [](const ::testing::TestParamInfo<Neuaufbau>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grid, Control_Neuaufbau,
+                         ::testing::Values(Neuaufbau{"SpalteNeuGeschrieben",
+                                                     [](Grid_Model& m, int32_t, int32_t c) {
+                                                         m.Suspend_Drawing(true);
+                                                         for (int32_t r = 1; r <= m.Row_Count(); ++r)
+                                                             m.Set_Cell_Text(r, c, m.Cell_Text(r, c));
+                                                         m.Suspend_Drawing(false);
+                                                     }},
+                                           Neuaufbau{"ZeilenNeuGefuellt",
+                                                     [](Grid_Model& m, int32_t row, int32_t) {
+                                                         const QString schlüssel = m.Row_Key(row);
+                                                         std::vector<std::vector<QString>> texte;
+                                                         for (int32_t r = 1; r <= m.Row_Count(); ++r) {
+                                                             texte.emplace_back();
+                                                             for (int32_t c = 1; c <= m.Column_Count(); ++c)
+                                                                 texte.back().push_back(m.Cell_Text(r, c));
+                                                         }
+                                                         m.Suspend_Drawing(true);
+                                                         m.Refill_Rows(
+                                                             static_cast<int32_t>(texte.size()),
+                                                             [&](int32_t r, Grid_Row& zeile) {
+                                                                 zeile.Key = QStringLiteral("R%1").arg(r);
+                                                                 for (std::size_t c = 0; c < zeile.Cells.size(); ++c) {
+                                                                     zeile.Cells[c].Text =
+                                                                         texte[static_cast<std::size_t>(r - 1)][c];
+                                                                     zeile.Cells[c].Flags = Grid_Cell::Has_Text;
+                                                                 }
+                                                             });
+                                                         m.Set_Current_Row(m.Find_Row(schlüssel));
+                                                         m.Suspend_Drawing(false);
+                                                     }}),
+                         [](const ::testing::TestParamInfo<Neuaufbau>& i) { return std::string(i.param.name); });
 
 }  // namespace
 

@@ -108,7 +108,7 @@ TEST_F(Listen_Test, ManholeListSortedWithTheExactMatchCurrent)
     Grid_Model& g = listen.KSch_List;
     EXPECT_EQ(g.Column_Count(), 13);
     EXPECT_EQ(g.Column(10).Caption, QStringLiteral("Schachttiefe"));
-    EXPECT_EQ(Spalte(g, 1), QStringList({"S1", "S10"}));  // sorted by "1 ASC"
+    EXPECT_EQ(Spalte(g, 1), QStringList({"S1", "S10"}));           // sorted by "1 ASC"
     EXPECT_EQ(Spalte(g, 8), QStringList({"100,500", "101,000"}));  // "0.000"
     EXPECT_EQ(g.Row_Key(g.Current_Row()), QStringLiteral("_2"));
     EXPECT_EQ(status, QStringList({"Suche Schächte über die Anfangsschacht-Bezeichnung. Bitte warten ...",
@@ -179,10 +179,18 @@ TEST_F(Listen_Test, ManholeListLaidOutAsItsColumnsAreDescribed)
         const char* format;
     };
     const Fall fälle[] = {
-        {"Ident", 2820, 1, ""},        {"Bezeichnung", 2820, 1, ""},   {"Lagebez", 2820, 0, ""},
-        {"Ortsteil", 2820, 0, ""},     {"Lagebezkurz", 2820, 0, ""},   {"PLZ", 1875, 1, ""},
-        {"Ort", 2820, 0, ""},          {"Deckelhoehe", 1875, 1, "0.000"}, {"Sohlenhoehe", 1875, 1, "0.000"},
-        {"Schachthoehe", 1875, 1, "0.000"}, {"Baujahr", 1875, 1, "0"}, {"Anz_Hal_Zuf", 1875, 1, "0"},
+        {"Ident", 2820, 1, ""},
+        {"Bezeichnung", 2820, 1, ""},
+        {"Lagebez", 2820, 0, ""},
+        {"Ortsteil", 2820, 0, ""},
+        {"Lagebezkurz", 2820, 0, ""},
+        {"PLZ", 1875, 1, ""},
+        {"Ort", 2820, 0, ""},
+        {"Deckelhoehe", 1875, 1, "0.000"},
+        {"Sohlenhoehe", 1875, 1, "0.000"},
+        {"Schachthoehe", 1875, 1, "0.000"},
+        {"Baujahr", 1875, 1, "0"},
+        {"Anz_Hal_Zuf", 1875, 1, "0"},
         {"Anz_Hal_Ab", 1875, 1, "0"},
     };
     ASSERT_EQ(g.Column_Count(), 13);

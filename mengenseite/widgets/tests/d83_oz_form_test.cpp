@@ -131,9 +131,9 @@ TEST(D83_OZ_Form, OpensWithItsCurrentNodeSelected)
 // empty one) finds the picker where it was left.
 TEST(D83_OZ_Form, OpensOnTheCellsOwnNumber)
 {
-    Picker_Umfeld u(D83_Gaeb90_Gruppen("1122PPP00", {D83_Bereich("01", "Kanalbau"), D83_Bereich("0102", "Erdarbeiten"),
-                                                     D83_Position("0102003", "Aushub"),
-                                                     D83_Position("0102004", "Verf\x81llung")}));
+    Picker_Umfeld u(
+        D83_Gaeb90_Gruppen("1122PPP00", {D83_Bereich("01", "Kanalbau"), D83_Bereich("0102", "Erdarbeiten"),
+                                         D83_Position("0102003", "Aushub"), D83_Position("0102004", "Verf\x81llung")}));
     D83_OZ_Form picker(u.auswahl, u.dienste);
     const auto knoten = [&](const char* schlüssel) {
         return picker.Modell().Index_Von(u.auswahl.Baum().Suchen(QString::fromLatin1(schlüssel)));

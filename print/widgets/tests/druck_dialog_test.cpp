@@ -257,9 +257,8 @@ TEST_F(Fenster, VorschauMitGemerktemSchattenGleichtDerGanzGezeichneten)
     {
         QPainter p(&erwartet);
         // The corner shows the window's colour, left of and above the shadow.
-        Vorschau_Zeichnen(p, g, gezeigt.pixel(0, 0), seite, [](QPainter& q, int l, int t, int r, int b) {
-            Draw_Shadow_Gradient(q, l, t, r, b, 15, 50);
-        });
+        Vorschau_Zeichnen(p, g, gezeigt.pixel(0, 0), seite,
+                          [](QPainter& q, int l, int t, int r, int b) { Draw_Shadow_Gradient(q, l, t, r, b, 15, 50); });
     }
     EXPECT_EQ(gezeigt, erwartet);
 }
@@ -427,7 +426,7 @@ TEST_F(Druck_Dialog_Fixture, VorDerErstenSeiteNurDasBannerDanachAnfangUndEnde)
 // A job asks the queue for the sheet the pages were laid out on, its
 // orientation and the chosen quality where the queue offers it; the
 // queue "KORVAT_Test" lists 150 to 2400 dpi and the quality "normal" only.
-TEST(CupsAuftrag, TraegtPapierAusrichtungUndQualitaet)
+TEST(CupsAuftrag, TrägtPapierAusrichtungUndQualität)
 {
     Qt_Drucker_Dienst dienst;
     std::string grund;
@@ -438,7 +437,7 @@ TEST(CupsAuftrag, TraegtPapierAusrichtungUndQualitaet)
         int16_t orientierung, qualität;
         const char* media;
         const char* ausrichtung;
-        const char* auflösung;    // "" none
+        const char* auflösung;      // "" none
         const char* druckqualität;  // "" none
     };
     const Fall fälle[] = {
@@ -450,7 +449,7 @@ TEST(CupsAuftrag, TraegtPapierAusrichtungUndQualitaet)
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         Druck_Zustand z;
-        z.Druck_DM.daten = QByteArray(DM_Groesse_Eigen, 0);
+        z.Druck_DM.daten = QByteArray(DM_Größe_Eigen, 0);
         z.Druck_DM.Set16(DM_Feld::Orientation, f.orientierung);
         z.Druck_DM.Set16(DM_Feld::Print_Quality, f.qualität);
         z.Druck_DM.Set16(DM_Feld::Copies, 2);
@@ -479,13 +478,14 @@ TEST(CupsAuftrag, TraegtPapierAusrichtungUndQualitaet)
 
 // A queue added while the program runs is offered the next time the dialog
 // reads the printers.
-TEST(QtDruckerDienst, NeueWarteschlangeBeimNaechstenLesen)
+TEST(QtDruckerDienst, NeueWarteschlangeBeimNächstenLesen)
 {
     Qt_Drucker_Dienst dienst;
     std::string grund;
     if (!Test_Warteschlange(dienst, grund)) GTEST_SKIP() << grund;
     QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
-    if (lpadmin.isEmpty()) lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
+    if (lpadmin.isEmpty())
+        lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
     if (lpadmin.isEmpty()) GTEST_SKIP() << "lpadmin fehlt";
     const QString server = qEnvironmentVariable("CUPS_SERVER");
     const QString neu = QStringLiteral("KORVAT_Neu_") + QString::number(QCoreApplication::applicationPid());
@@ -614,7 +614,7 @@ TEST_F(Zahlenfelder, FilterLässtNurZiffernUndEinenPunktDurch)
         const char* steht;
     };
     const Fall fälle[] = {
-        {"R_oben", "1,5,3", "1.53"}, {"R_oben", "1.2.3", "1.23"}, {"R_oben", "ab-x", ""},
+        {"R_oben", "1,5,3", "1.53"},   {"R_oben", "1.2.3", "1.23"},  {"R_oben", "ab-x", ""},
         {"R_unten", "12,25", "12.25"}, {"R_unten", "7-,a,5", "7.5"},
     };
     for (const Fall& f : fälle) {
@@ -803,8 +803,7 @@ QStringList Angeboten(QDialog& fenster)
         const bool feld = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
                           qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) ||
                           qobject_cast<QRadioButton*>(w) || qobject_cast<QGroupBox*>(w);
-        if (feld && w->isVisibleTo(&fenster) && !qobject_cast<QLineEdit*>(w->parentWidget()))
-            namen << w->objectName();
+        if (feld && w->isVisibleTo(&fenster) && !qobject_cast<QLineEdit*>(w->parentWidget())) namen << w->objectName();
     }
     namen.sort();
     return namen;
@@ -844,16 +843,20 @@ TEST(DruckerEigenschaften, ÖffnenAufBlattUndLageUndBietenNurSieAn)
         };
         const Fall fälle[] = {
             {"OK ohne Änderung", [](Drucker_Eigenschaften& f) { f.accept(); }, 1, 8, 2},
-            {"A4 hoch", [](Drucker_Eigenschaften& f) {
+            {"A4 hoch",
+             [](Drucker_Eigenschaften& f) {
                  f.Papier()->setCurrentIndex(f.Papier()->findData(9));
                  f.Hochformat()->setChecked(true);
                  f.accept();
-             }, 1, 9, 1},
-            {"Abbrechen", [](Drucker_Eigenschaften& f) {
+             },
+             1, 9, 1},
+            {"Abbrechen",
+             [](Drucker_Eigenschaften& f) {
                  f.Querformat()->setChecked(false);
                  f.Hochformat()->setChecked(true);
                  f.reject();
-             }, 2, 8, 2},
+             },
+             2, 8, 2},
         };
         for (const Fall& fall : fälle) {
             SCOPED_TRACE(fall.was);
@@ -864,7 +867,8 @@ TEST(DruckerEigenschaften, ÖffnenAufBlattUndLageUndBietenNurSieAn)
                 f.show();
                 // For review where KORVAT_GALERIE names a folder.
                 if (qEnvironmentVariableIsSet("KORVAT_GALERIE") && name == KORVAT_PDF_Name)
-                    f.grab().save(qEnvironmentVariable("KORVAT_GALERIE") + QStringLiteral("/Drucker_Eigenschaften.png"));
+                    f.grab().save(qEnvironmentVariable("KORVAT_GALERIE") +
+                                  QStringLiteral("/Drucker_Eigenschaften.png"));
                 gezeigt = f.Papier()->currentText();
                 quer = f.Querformat()->isChecked() && !f.Hochformat()->isChecked();
                 angeboten = Angeboten(f);
@@ -893,7 +897,7 @@ TEST(DruckerEigenschaften, EnterBestätigtVonJedemFeld)
 {
     const Drucker_Beschreibung pdf = KORVAT_PDF_Drucker();
     DM_Bytes a4_hoch;
-    a4_hoch.daten = QByteArray(DM_Groesse_Eigen, '\0');
+    a4_hoch.daten = QByteArray(DM_Größe_Eigen, '\0');
     a4_hoch.Set16(DM_Feld::Paper_Size, 9);
     a4_hoch.Set16(DM_Feld::Orientation, 1);
     const int a4 = [&] {
@@ -982,7 +986,8 @@ TEST_F(Druck_Dialog_Fixture, EigenschaftenOhneÄnderungBehaltenBlattUndDefinitio
         d->Load();
         m->Warten_Auf_Ende();
         const std::vector<Drucker_Eintrag> drucker = dienst.Drucker();
-        const auto e = std::find_if(drucker.begin(), drucker.end(), [&](const Drucker_Eintrag& x) { return x.Name == name; });
+        const auto e =
+            std::find_if(drucker.begin(), drucker.end(), [&](const Drucker_Eintrag& x) { return x.Name == name; });
         ASSERT_NE(e, drucker.end());
         m->Drucker_Click(int32_t(e - drucker.begin()), int32_t(e - drucker.begin()));
         const auto a3 = std::find(m->Papier_Nummern.begin(), m->Papier_Nummern.end(), int16_t(8));
@@ -1113,7 +1118,7 @@ TEST_F(Spalte, PasstAufNiedrigeBildschirme)
 // 512 pixels high, less a title bar): the column scrolls above "Drucken",
 // beside its scroll bar; the keys on its last control bring the sizes below
 // it into view, and on its first the printer's group above it.
-TEST_F(Spalte, ZuNiedrigRolltSieUeberDrucken)
+TEST_F(Spalte, ZuNiedrigRolltSieÜberDrucken)
 {
     Zeigen(1280, 480);
     const auto* spalte = d->findChild<QScrollArea*>(QStringLiteral("Spalte"));

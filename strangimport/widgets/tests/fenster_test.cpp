@@ -138,8 +138,8 @@ TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculates
         void Enden() override {}
     } wache;
     Dokument_Zugang::Wache_Setzen(dokument, &wache);
-    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
-                            [&] { ++nachher; }, {}, nullptr, {}};
+    Import_Fenster_Umfeld u{nullptr, dienste,     grids,    messages,           cache, env,     dlg,
+                            dialoge, rückmeldung, dokument, [&] { ++nachher; }, {},    nullptr, {}};
     int gezeigt = 0;
     u.Zeigen = [&](Import_Form& f) {
         ++gezeigt;
@@ -150,7 +150,7 @@ TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculates
         f.show();
         l.Set_Current_Row(1);
         QTest::keyClick(f.Strang_List->Table(), Qt::Key_Space);
-        f.Strang_einfuegen_Click();
+        f.Strang_einfügen_Click();
     };
     EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Importiert);
     Dokument_Zugang::Wache_Setzen(dokument, nullptr);
@@ -171,8 +171,8 @@ TEST_F(Fenster_Test, CancellingTheWindowLeavesTheProjectUntouched)
                                             "[Strang_1]\nAnzahl_Haltung=1\n"
                                             "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"));
     int nachher = 0;
-    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
-                            [&] { ++nachher; }, {}, nullptr, {}};
+    Import_Fenster_Umfeld u{nullptr, dienste,     grids,    messages,           cache, env,     dlg,
+                            dialoge, rückmeldung, dokument, [&] { ++nachher; }, {},    nullptr, {}};
     u.Zeigen = [](Import_Form& f) {
         f.show();
         f.close();
@@ -205,8 +205,8 @@ TEST_F(Fenster_Test, ADamagedFileShowsNoWindowAndTakesNothing)
         }
         messages.Clear_Log();
         int nachher = 0, gezeigt = 0;
-        Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
-                                [&] { ++nachher; }, {}, nullptr, {}};
+        Import_Fenster_Umfeld u{nullptr, dienste,     grids,    messages,           cache, env,     dlg,
+                                dialoge, rückmeldung, dokument, [&] { ++nachher; }, {},    nullptr, {}};
         u.Zeigen = [&](Import_Form&) { ++gezeigt; };
         EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Beschädigt);
         EXPECT_EQ(gezeigt, 0);
@@ -261,8 +261,8 @@ TEST_F(Fenster_Test, DuringAConversionInputIsDroppedAndEscapeEndsTheRun)
         }
     } lauf;
     lauf.haupt = &haupt;
-    Import_Fenster_Umfeld u{&haupt, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
-                            {}, {}, &lauf, {}};
+    Import_Fenster_Umfeld u{&haupt,  dienste,     grids,    messages, cache, env,   dlg,
+                            dialoge, rückmeldung, dokument, {},       {},    &lauf, {}};
     messages.Queue_Answer(QStringLiteral("Ja"));
     EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Konvertierung_Fehlgeschlagen);
     EXPECT_TRUE(lauf.gesperrt);
@@ -302,8 +302,8 @@ TEST_F(Fenster_Test, AWindowOpenedAgainLaysOutItsListAsTheFirstTime)
                                             "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"
                                             "[Strang_2]\nBezeichnung=Zweiter\nAnzahl_Haltung=1\n"
                                             "[Strang_2_Schacht 1]\n[Strang_2_Schacht 2]\n[Strang_2_Haltung 1]\n"));
-    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
-                            {}, {}, nullptr, {}};
+    Import_Fenster_Umfeld u{nullptr, dienste,     grids,    messages, cache, env,     dlg,
+                            dialoge, rückmeldung, dokument, {},       {},    nullptr, {}};
     struct Anblick {
         int zeile = 0, haken_breite = 0, namen_links = 0;
         bool angeklickt = false;
@@ -339,7 +339,10 @@ TEST_F(Fenster_Test, AWindowOpenedAgainLaysOutItsListAsTheFirstTime)
     ASSERT_TRUE(Load_Material_List(Bearbeiten(dokument), k, false, false));
     class Keine_Shell : public Shell_Start {
     public:
-        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&, Öffner_Fehlschlag) override { return 2; }
+        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&, Öffner_Fehlschlag) override
+        {
+            return 2;
+        }
         int32_t Start_Program(const QString&, const QStringList&, const QString&, int64_t&) override { return 2; }
     } shell;
     // The catalogue window first in a run of its own.
@@ -373,7 +376,10 @@ TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
     (void)keine;
     class Keine_Shell : public Shell_Start {
     public:
-        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&, Öffner_Fehlschlag) override { return 2; }
+        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&, Öffner_Fehlschlag) override
+        {
+            return 2;
+        }
         int32_t Start_Program(const QString&, const QStringList&, const QString&, int64_t&) override { return 2; }
     } shell;
     Rohrtypen_Fenster_Umfeld u{nullptr, dienste, grids, messages, shell, env, dokument, {}, {}, {}};
