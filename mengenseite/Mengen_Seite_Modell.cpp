@@ -402,7 +402,7 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     const QString fehler = an && p->Strang(i).aktiv != 0 ? h->Blattnummer_Fehler : QString();
     Listenzeile_Ändern(r, [an, &fehler](Mengen_Zeile& zeile) {
         zeile.Aktiv = an;
-        Blatt_Fehler_Setzen(zeile, fehler);
+        zeile.Blatt_Fehler = fehler;
     });
     model_.Set_Cell_Back_Color(r, Spalte::Blattnummer,
                                fehler.isEmpty() ? model_.Cell(r, Spalte::aktiv).Back : Farbe_Blatt_Fehler);
@@ -782,7 +782,7 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         setzen(Spalte::Blattnummer, Str_Value(h->Blattnummer));
         Zelle_Formatieren(r, Spalte::Blattnummer, h->Blattnummer_Fehler, aktiv, zeile);
         Listenzeile_Ändern(
-            r, [&](Mengen_Zeile& zeile) { Blatt_Fehler_Setzen(zeile, aktiv ? h->Blattnummer_Fehler : QString()); });
+            r, [&](Mengen_Zeile& zeile) { zeile.Blatt_Fehler = aktiv ? h->Blattnummer_Fehler : QString(); });
         if (!modus) model_.Set_Cell_Bold(r, Spalte::Blattnummer, false);
         setzen(Spalte::Bauteil, Str_Value(h->Bauteil));
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {

@@ -42,7 +42,7 @@ QString Mengen_Druck_Liste::Zelle(int32_t zeile, int32_t spalte) const { return 
 Farbe Mengen_Druck_Liste::Zellen_Hintergrund(int32_t zeile, int32_t spalte) const
 {
     const Mengen_Zeile& z = Z(zeile);
-    if (spalte == ::Spalte::Blattnummer) return z.Hintergrund.Oder(z.Blatt_Hintergrund);
+    if (spalte == ::Spalte::Blattnummer) return z.Hintergrund.Oder(Blatt_Hintergrund(z));
     return z.Hintergrund;
 }
 

@@ -98,10 +98,9 @@ double Zellen_Wert(const QString& text)
     return Str_Val(QString::fromRawData(reinterpret_cast<const QChar*>(buf), end - buf));
 }
 
-void Blatt_Fehler_Setzen(Mengen_Zeile& zeile, const QString& fehler)
+Farbe Blatt_Hintergrund(const Mengen_Zeile& zeile)
 {
-    zeile.Blatt_Fehler = fehler;
-    zeile.Blatt_Hintergrund = fehler.isEmpty() ? Farbe_Normal : Farbe_Blatt_Fehler;
+    return zeile.Blatt_Fehler.isEmpty() ? Farbe_Normal : Farbe_Blatt_Fehler;
 }
 
 QString Aktiv_Text(const Mengen_Zeile& zeile)
@@ -250,7 +249,7 @@ void Summen_Zeile(Mengen_Zeile& z, const QString& schlüssel, const QString& tex
     z.Zelle(Spalte::Strang) = text;
     z.Aktiv = false;
     z.Textfarbe = z.OZ_Textfarbe = Farbe_Normal;
-    Blatt_Fehler_Setzen(z, QString());
+    z.Blatt_Fehler.clear();
     z.aktiv_Gesperrt = true;
     z.Fett = true;
     z.Hintergrund = Farbe_Summe;
@@ -326,7 +325,7 @@ void Haltung_Zeile(const Quelle& q, bool da11_bearbeitung, Mengen_Zeile& z, Summ
     z.aktiv_Gesperrt = s.aktiv == 0;
     z.Textfarbe = z.OZ_Textfarbe = zählt ? Farbe_Normal : Farbe_Inaktiv;
     z.Hintergrund = Farbe_Normal;
-    Blatt_Fehler_Setzen(z, zählt ? h.Blattnummer_Fehler : QString());
+    z.Blatt_Fehler = zählt ? h.Blattnummer_Fehler : QString();
     z.Fett = false;
 
     z.Zelle(Spalte::Strang) = *q.Strang_Text;

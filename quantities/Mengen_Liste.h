@@ -58,10 +58,9 @@ struct Mengen_Zeile {
     Farbe Textfarbe;                             // every cell but the OZ cells
     Farbe OZ_Textfarbe;                          // the 26 OZ cells
     Farbe Hintergrund;                           // every cell (summary rows)
-    Farbe Blatt_Hintergrund;                     // the Blattnummer cell of a section row
     // Why the sheet number of a section that counts is wrong (the DA11
     // check's text), "" when it is right: the cell's tooltip, read by the
-    // keys too. Set with its colour by Blatt_Fehler_Setzen.
+    // keys too, and its colour (Blatt_Hintergrund).
     QString Blatt_Fehler;
     bool Fett = false;  // summary rows
     // The aktiv check box ticked: the section counts in the sums, the total
@@ -74,9 +73,8 @@ struct Mengen_Zeile {
     const QString& Zelle(int spalte) const { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
 };
 
-// The sheet number's error of a section row, "" for none: its text and the
-// Blattnummer cell's colour.
-void Blatt_Fehler_Setzen(Mengen_Zeile& zeile, const QString& fehler);
+// The Blattnummer cell's own colour: that of a wrong sheet number, else none.
+Farbe Blatt_Hintergrund(const Mengen_Zeile& zeile);
 
 // Sections a line really holds: its count, bounded by its arrays.
 int32_t Haltungen_Im_Strang(const Strang_Daten& strang);

@@ -56,7 +56,7 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
                 }
             }
             cell.Fore = c >= Spalte::Erster_OZ ? z.OZ_Textfarbe : z.Textfarbe;
-            cell.Back = c == Spalte::Blattnummer ? z.Hintergrund.Oder(z.Blatt_Hintergrund) : z.Hintergrund;
+            cell.Back = c == Spalte::Blattnummer ? z.Hintergrund.Oder(Blatt_Hintergrund(z)) : z.Hintergrund;
             // A wrong sheet number's colour shows in the current row too,
             // and its reason as its tooltip (below).
             if (c == Spalte::Blattnummer && !z.Blatt_Fehler.isEmpty()) cell.Flags |= Grid_Cell::Error;

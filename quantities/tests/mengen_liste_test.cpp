@@ -99,7 +99,7 @@ TEST(Mengen_Liste, ZeileEinerHaltung)
     EXPECT_EQ(z.Zelle(Spalte::Bauteil), "17");
     EXPECT_EQ(z.Zelle(Spalte::Blattnummer), "4");
     EXPECT_EQ(z.Zelle(Spalte::AT), "2,125");
-    EXPECT_EQ(z.Blatt_Hintergrund, Farbe_Blatt_Fehler);
+    EXPECT_EQ(Blatt_Hintergrund(z), Farbe_Blatt_Fehler);
     EXPECT_EQ(z.Blatt_Fehler, "x");
     EXPECT_EQ(z.Zelle(Spalte::Erster_OZ), "");  // outside the DA11 edit mode
     EXPECT_EQ(l.Zeilen[0].Zelle(Spalte::Strang), "A");
@@ -242,7 +242,7 @@ TEST(Mengen_Liste, BehalteneListeGleichNeuerListe)
                 EXPECT_EQ(a.Textfarbe, b.Textfarbe);
                 EXPECT_EQ(a.OZ_Textfarbe, b.OZ_Textfarbe);
                 EXPECT_EQ(a.Hintergrund, b.Hintergrund);
-                EXPECT_EQ(a.Blatt_Hintergrund, b.Blatt_Hintergrund);
+                EXPECT_EQ(Blatt_Hintergrund(a), Blatt_Hintergrund(b));
                 EXPECT_EQ(a.Blatt_Fehler, b.Blatt_Fehler);
                 EXPECT_EQ(a.Fett, b.Fett);
                 EXPECT_EQ(a.Aktiv, b.Aktiv);
