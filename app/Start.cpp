@@ -84,12 +84,13 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     sitzung.Ansicht_Schreiben();
     sitzung.Dokument().Sperre_Lösen();
     sitzung.Beenden();
-    if (lücken > 0) {
+    if (lücken > 0)
         Hinweis(Ohne_Rohr_Anzahl(lücken) + QStringLiteral("; '") + projekt.Massen_Datei +
                 QStringLiteral("' wurde gespeichert."));
-        return Exit_Mit_Lücken;
-    }
-    return Exit_OK;
+    // The project stands saved, but an output of the run is missing: a
+    // script must see it by the code, not only in the text.
+    if (!sitzung.Ungeschriebene_Seitendateien().isEmpty()) return Exit_Speichern;
+    return lücken > 0 ? Exit_Mit_Lücken : Exit_OK;
 }
 
 }  // namespace hier

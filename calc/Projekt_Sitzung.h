@@ -100,6 +100,8 @@ public:
     Öffnen_Ergebnis Start_Öffnen(const QString& datei);
     // Under datei (empty: the project's own file).
     bool Speichern(const QString& datei = QString());
+    // The side files (the save log) a save of this session could not write.
+    const QStringList& Ungeschriebene_Seitendateien() const { return umfeld_.Gemeldete_Seitendateien; }
     bool Speichern_Unter();
     // Save as while the project has no file, else save.
     bool Projekt_Speichern();

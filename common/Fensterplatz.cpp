@@ -112,13 +112,19 @@ bool Write_Form_Position(const QString& file, const QString& name, const QString
     const double top = double(r.top) * tpp.Y;
     const double width = double(r.right - r.left) * tpp.X;
     const float height = float(double(r.bottom - r.top) * tpp.Y);
-    bool ok = Ini_Write(name, name + QStringLiteral("_Open"), file, tag, true, &messages);
-    ok = Ini_Write(name, name + QStringLiteral("_WindowState"), file, Str_Value(window_state), true, &messages) && ok;
-    ok = Ini_Write(name, name + QStringLiteral("_Left"), file, Str_Value(left), true, &messages) && ok;
-    ok = Ini_Write(name, name + QStringLiteral("_Top"), file, Str_Value(top), true, &messages) && ok;
-    ok = Ini_Write(name, name + QStringLiteral("_Width"), file, Str_Value(width), true, &messages) && ok;
-    ok = Ini_Write(name, name + QStringLiteral("_Height"), file, Str_Value(height), true, &messages) && ok;
-    return ok;
+    // One write for the six keys: a folder that is full or gone is one
+    // failure, told once, not once per key.
+    Ini_Einträge einträge;
+    einträge.Set(name, name + QStringLiteral("_Open"), tag);
+    einträge.Set(name, name + QStringLiteral("_WindowState"), Str_Value(window_state));
+    einträge.Set(name, name + QStringLiteral("_Left"), Str_Value(left));
+    einträge.Set(name, name + QStringLiteral("_Top"), Str_Value(top));
+    einträge.Set(name, name + QStringLiteral("_Width"), Str_Value(width));
+    einträge.Set(name, name + QStringLiteral("_Height"), Str_Value(height));
+    QString grund;
+    if (einträge.Save(file, &grund)) return true;
+    Ini_Write_Failed(name, name + QStringLiteral("_Open"), file, tag, messages, grund);
+    return false;
 }
 
 int Choose_Screen(const std::vector<Bildschirm>& screens, int primary, const Fenster_Platz& stored, Twips_Je_Pixel tpp)

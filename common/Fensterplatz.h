@@ -101,7 +101,8 @@ Fenster_Platz Read_Form_Position(Ini_Cache& cache, const QString& file, const QS
 
 // Writes the six keys in their order: tag, window state (0 normal,
 // 1 minimised, 2 maximised) and the window's restored rectangle (pixels)
-// turned into twips. False when a write failed (the user has been told).
+// turned into twips, in one write. False when it failed (the user has been
+// told once, with the reason).
 bool Write_Form_Position(const QString& file, const QString& name, const QString& tag, int32_t window_state,
                          const Arbeitsbereich& normal_pixels, Twips_Je_Pixel tpp, Message_Service& messages);
 

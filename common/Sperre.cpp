@@ -39,15 +39,23 @@ int Folder_Write_Error(const QString& file)
     return ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
+// What cannot be done with a held file: opened, or (a save under its name)
+// overwritten; a save never speaks of opening.
+QString Nicht_Möglich(bool speichern)
+{
+    return speichern ? QStringLiteral("kann nicht überschrieben werden!")
+                     : QStringLiteral("kann nicht geöffnet werden!");
+}
+
 // A project in a folder the user may not write is free of any lock: the
 // folder is the reason, and the user is told so, with what would help.
-void Tell_Folder_Protected(const QString& file, int error, Message_Service& messages)
+void Tell_Folder_Protected(const QString& file, int error, Message_Service& messages, bool speichern)
 {
     const QString folder = QFileInfo(file).absolutePath();
     const QString why = error == EROFS ? QStringLiteral("er liegt auf einem schreibgeschützten Datenträger.")
                                        : QStringLiteral("Sie dürfen darin keine Dateien anlegen oder umbenennen.");
     Show_Message(messages, Msg::OK + Msg::Kritisch,
-                 QStringLiteral("Die Datei '") + file + QStringLiteral("' kann nicht geöffnet werden!") + Crlf + Crlf +
+                 QStringLiteral("Die Datei '") + file + QStringLiteral("' ") + Nicht_Möglich(speichern) + Crlf + Crlf +
                      QStringLiteral("Der Ordner '") + folder + QStringLiteral("' ist schreibgeschützt: ") + why + Crlf +
                      QStringLiteral("Das Projekt könnte dort weder gesperrt noch gespeichert werden.") + Crlf + Crlf +
                      QStringLiteral("Kopieren Sie es in einen Ordner, in dem Sie schreiben dürfen, oder lassen Sie "
@@ -57,7 +65,7 @@ void Tell_Folder_Protected(const QString& file, int error, Message_Service& mess
 
 // held_by_instance: an instance holds the lock (its side file, when there is
 // one, names it); otherwise the file is refused for its rights.
-void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& messages)
+void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& messages, bool speichern = false)
 {
     const QString side = Side_File_Of(file);
     QString prompt;
@@ -65,21 +73,26 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
         Wait_Events(10);
         // Read whole and once: both names are the one holder's, also while
         // the next holder replaces the file. A file gone meanwhile (its
-        // holder let go) or without a name tells no name, never a blank.
+        // holder let go), one that nobody holds (a leftover the holder could
+        // not replace) or one without a name tells no name, never a blank
+        // or another user's.
         Ini_Cache gelesen;
-        gelesen.Load(side, Ini_Cache::UVO);
+        int fehler = 0;
+        const bool des_halters = Os_Sperre::Test(side, fehler) == Os_Sperre::Probe::Gehalten;
+        if (des_halters) gelesen.Load(side, Ini_Cache::UVO);
         const auto name = [&](const QString& key) {
-            const QString wert = gelesen.Read(Zugriff, key, side, QString(), Ini_Cache::UVO).trimmed();
+            const QString wert =
+                des_halters ? gelesen.Read(Zugriff, key, side, QString(), Ini_Cache::UVO).trimmed() : QString();
             return wert.isEmpty() ? QStringLiteral("unbekannt") : wert;
         };
         const QString user = name(QStringLiteral("User"));
         const QString computer = name(QStringLiteral("Computername"));
         prompt = QStringLiteral("Die Datei '") + file + QStringLiteral("' wird von") + Crlf + Crlf +
                  QStringLiteral("Benutzer: ") + user + Crlf + QStringLiteral("Computername: ") + computer + Crlf +
-                 Crlf + QStringLiteral("bearbeitet und kann nicht geöffnet werden!");
+                 Crlf + QStringLiteral("bearbeitet und ") + Nicht_Möglich(speichern);
     } else {
         prompt =
-            QStringLiteral("Die Datei '") + file + QStringLiteral("' wurde gesperrt und kann nicht geöffnet werden!");
+            QStringLiteral("Die Datei '") + file + QStringLiteral("' wurde gesperrt und ") + Nicht_Möglich(speichern);
     }
     Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("Datei gesperrt"));
 }
@@ -95,7 +108,7 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
 // leftover is no failure to tell. True when the side file is this
 // instance's.
 bool Write_Side_File(const QString& side, const QString& file, const QString& user, const QString& computer,
-                     Message_Service* messages)
+                     Message_Service* messages, const std::function<void()>& vor_meldung = {})
 {
     Ini_Text text;
     text.Set(Zugriff, QStringLiteral("User"), user);
@@ -104,9 +117,24 @@ bool Write_Side_File(const QString& side, const QString& file, const QString& us
     if (text.Save_Replacing(side, &grund, file)) return true;
     struct stat st {};
     if (!messages || (::lstat(QFile::encodeName(side).constData(), &st) == 0 && st.st_uid != ::geteuid())) return false;
+    // One write failed: one message, whatever it held.
+    if (vor_meldung) vor_meldung();
     Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages, grund);
-    Ini_Write_Failed(Zugriff, QStringLiteral("Computername"), side, computer, *messages, grund);
     return false;
+}
+
+// The side file this instance wrote is held as long as the project is: a
+// second instance tells its names only while it is. A test of another
+// instance that holds it at this moment is waited out, a few tries.
+void Side_File_Halten(Os_Sperre& halter, const QString& side, bool eigen)
+{
+    halter.Release();
+    if (!eigen) return;
+    for (int versuch = 0; versuch < 64; ++versuch) {
+        bool held = false;
+        int error = 0;
+        if (halter.Acquire(side, held, error) || !held) return;
+    }
 }
 
 }  // namespace hier
@@ -124,20 +152,31 @@ bool Projekt_Sperre::Holds(const QString& file) const
     return Is_Locked() && !file.trimmed().isEmpty() && hier::Same_File(Absolute_Path(file), locked_file_);
 }
 
-bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
+namespace {
+namespace hier {
+
+bool Prüfen(QString& file, bool show_message, Message_Service& messages, bool speichern)
 {
     if (file.trimmed().isEmpty()) return false;
     if (!File_Exists(file, File_Kind::Datei)) return true;
     int error = 0;
     const Os_Sperre::Probe probe = Os_Sperre::Test(file, error);
-    const int folder_error = probe == Os_Sperre::Probe::Frei ? hier::Folder_Write_Error(file) : 0;
+    const int folder_error = probe == Os_Sperre::Probe::Frei ? Folder_Write_Error(file) : 0;
     if (probe == Os_Sperre::Probe::Frei && folder_error == 0) return true;
     if (!show_message) return false;
     if (folder_error != 0)
-        hier::Tell_Folder_Protected(file, folder_error, messages);
+        Tell_Folder_Protected(file, folder_error, messages, speichern);
     else
-        hier::Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
+        Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages, speichern);
     return false;
+}
+
+}  // namespace hier
+}  // namespace
+
+bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
+{
+    return hier::Prüfen(file, show_message, messages, false);
 }
 
 bool Check_Lock(const Projekt_Sperre& own, QString& file, bool show_message, Message_Service& messages)
@@ -147,24 +186,28 @@ bool Check_Lock(const Projekt_Sperre& own, QString& file, bool show_message, Mes
 
 bool Hold_For_Save(Os_Sperre& target, const Projekt_Sperre& own, QString& file, Message_Service& messages)
 {
-    if (!Check_Lock(own, file, true, messages)) return false;
+    if (!own.Holds(file) && !hier::Prüfen(file, true, messages, true)) return false;
     if (own.Holds(file) || !File_Exists(file, File_Kind::Datei)) return true;
     bool held = false;
     int error = 0;
     if (target.Acquire(Absolute_Path(file), held, error) || !held) return true;
     // Another instance took it since the check.
-    hier::Tell_Locked(file, true, messages);
+    hier::Tell_Locked(file, true, messages, true);
     return false;
 }
 
 bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages,
-               const std::function<bool()>& bestätigen)
+               const std::function<bool()>& bestätigen, const std::function<void()>& vor_meldung)
 {
     if (file.trimmed().isEmpty()) return false;
     const QString path = Absolute_Path(file);
     if (lock.Holds(path)) return !bestätigen || bestätigen();
     QString checked = path;
-    if (!Check_Lock(checked, true, messages)) return false;
+    if (!Check_Lock(checked, false, messages)) {
+        if (vor_meldung) vor_meldung();
+        Check_Lock(checked, true, messages);
+        return false;
+    }
 
     Os_Sperre neu;
     bool held = false;
@@ -172,19 +215,25 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     if (!neu.Acquire(path, held, error)) {
         // Another instance took it between the test and now, or the file
         // vanished or cannot be opened.
-        if (held || File_Exists(path)) hier::Tell_Locked(path, held, messages);
+        if (held || File_Exists(path)) {
+            if (vor_meldung) vor_meldung();
+            hier::Tell_Locked(path, held, messages);
+        }
         return false;
     }
     if (bestätigen && !bestätigen()) return false;
     // The previous lock goes only now: its side file while it is still
     // held, as Unlock_File does.
     if (lock.Is_Locked() && lock.side_file_own_) Delete_File(lock.side_file_);
+    lock.side_lock_.Release();
     lock.os_lock_.Take(neu.Hand_Over());
     lock.locked_file_ = path;
     lock.side_file_ = hier::Side_File_Of(path);
     // A side file that cannot be written leaves the lock in force; only the
     // message of a second instance is the poorer for it.
-    lock.side_file_own_ = hier::Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, &messages);
+    lock.side_file_own_ =
+        hier::Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, &messages, vor_meldung);
+    hier::Side_File_Halten(lock.side_lock_, lock.side_file_, lock.side_file_own_);
     return true;
 }
 
@@ -200,6 +249,7 @@ void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd)
     lock.side_file_ = hier::Side_File_Of(path);
     if (side_file_there) return;
     lock.side_file_own_ = hier::Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, nullptr);
+    hier::Side_File_Halten(lock.side_lock_, lock.side_file_, lock.side_file_own_);
 }
 
 bool Unlock_File(Projekt_Sperre& lock)
@@ -208,6 +258,7 @@ bool Unlock_File(Projekt_Sperre& lock)
         // The side file goes while the lock is still held: once it is released
         // the next holder may already be writing its own.
         if (lock.side_file_own_) Delete_File(lock.side_file_);
+        lock.side_lock_.Release();
         lock.os_lock_.Release();
     }
     lock.locked_file_.clear();

@@ -7,8 +7,11 @@
 // file, or with the process (however it ends): a side file without a lock
 // behind it is left over from a crashed instance, perhaps another user's:
 // the next holder replaces it with a new one of its own, never writing into
-// it. A second instance names the holder the side file names ("unbekannt"
-// for a name it lacks).
+// it. The holder keeps its side file locked as long as it holds the
+// project, so a side file it could not replace (another user's leftover in
+// a folder with the sticky bit) is known as no holder's. A second instance
+// names the holder the side file names while it is so held, else (and for
+// a name it lacks) "unbekannt".
 #include "platform/Os_Sperre.h"
 
 #include <QString>
@@ -34,7 +37,8 @@ public:
     bool Holds(const QString& file) const;
 
 private:
-    friend bool Lock_File(Projekt_Sperre&, const QString&, Message_Service&, const std::function<bool()>&);
+    friend bool Lock_File(Projekt_Sperre&, const QString&, Message_Service&, const std::function<bool()>&,
+                          const std::function<void()>&);
     friend void Lock_Moved_To(Projekt_Sperre&, const QString&, int);
     friend bool Unlock_File(Projekt_Sperre&);
 
@@ -44,6 +48,7 @@ private:
     QString side_file_;
     bool side_file_own_ = false;  // written by this instance, so it goes with the lock
     Os_Sperre os_lock_;
+    Os_Sperre side_lock_;  // on the side file while it is this instance's
 };
 
 // Locks file for this instance. True when it is locked by this instance
@@ -53,8 +58,10 @@ private:
 // way: a refusal leaves it as it was. bestätigen (optional) is asked once
 // the new lock is held, before the previous one goes (the file is still the
 // one that was read); false from it keeps the previous lock and refuses.
+// vor_meldung (optional) runs before any message (the start's splash goes).
+// A side file that cannot be written is told once; the lock holds.
 bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages,
-               const std::function<bool()>& bestätigen = {});
+               const std::function<bool()>& bestätigen = {}, const std::function<void()>& vor_meldung = {});
 // A save's new file, open as fd and locked exclusively by the caller, has
 // just taken the place of file: the lock goes over to it (side file and
 // all) without a moment in which the project's name is unlocked.
@@ -76,7 +83,8 @@ bool Check_Lock(const Projekt_Sperre& own, QString& file, bool show_message, Mes
 // checked as Check_Lock does and, where it exists, held in target from now
 // on, beside the instance's own lock, until the save has put its new file
 // under that name (Lock_Moved_To). False when it is held elsewhere or its
-// folder is protected (told with the message).
+// folder is protected (told with Check_Lock's message, which says that the
+// file cannot be overwritten).
 bool Hold_For_Save(Os_Sperre& target, const Projekt_Sperre& own, QString& file, Message_Service& messages);
 
 // Tells the user that file is locked and cannot be opened.

@@ -7,10 +7,15 @@
 #include "common/Str.h"
 #include "platform/Ausgabe_Datei.h"
 #include "platform/Prozesse.h"
+#include "platform/System_Fehler.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 namespace hier {
@@ -65,6 +70,48 @@ bool User_Folder_In_State(const QString& path_user, const QString& data_root)
 QString Show_User_Folder_Failure(Message_Service& messages, const QString& text)
 {
     return Show_Message(messages, Msg::OK + Msg::Kritisch, text, QStringLiteral("Benutzerverzeichnis"));
+}
+
+// Why a folder could not be made or written, as the user can act on it:
+// judged from the nearest path that stands (a file where a folder should
+// be, a folder the user may not write, a read-only volume), else the
+// system's error fehler.
+QString Ordner_Grund(const QString& ordner, int fehler)
+{
+    QString stehend = ordner;
+    while (!QFileInfo::exists(stehend)) {
+        const QString oben = QFileInfo(stehend).absolutePath();
+        if (oben == stehend) break;
+        stehend = oben;
+    }
+    if (QFileInfo::exists(stehend) && !QFileInfo(stehend).isDir()) return System_Error_Text(ENOTDIR);
+    if (::access(QFile::encodeName(stehend).constData(), W_OK | X_OK) != 0) {
+        if (errno == EACCES)
+            return QStringLiteral("Sie dürfen im Ordner '") + stehend + QStringLiteral("' nichts anlegen.");
+        return System_Error_Text(errno);
+    }
+    return System_Error_Text(fehler ? fehler : EIO);
+}
+
+// The state folder made and writable; else told once (what, why, what the
+// program does, what helps).
+bool Zustandsordner_Brauchbar(const QString& ordner, int fehler, Message_Service& messages)
+{
+    const bool da = Dir_Exists(ordner);
+    if (da && Folder_Writable(ordner)) return true;
+    const QString was = da ? QStringLiteral("In den Zustandsordner '") + ordner +
+                                 QStringLiteral(
+                                     "' (Fensterpositionen, temporäre Dateien) können keine Daten "
+                                     "geschrieben werden:")
+                           : QStringLiteral("Der Zustandsordner '") + ordner +
+                                 QStringLiteral("' (Fensterpositionen, temporäre Dateien) kann nicht erstellt werden:");
+    Show_User_Folder_Failure(
+        messages, was + Crlf + Ordner_Grund(ordner, fehler) + Crlf + Crlf +
+                      QStringLiteral("Das Programm wird beendet. Geben Sie sich das Schreibrecht dort, oder nennen "
+                                     "Sie in der Umgebungsvariablen ") +
+                      QString::fromLatin1(Uvo_Ordner_Variable) +
+                      QStringLiteral(" einen Ordner, in dem Sie schreiben dürfen."));
+    return false;
 }
 
 }  // namespace hier
@@ -142,7 +189,15 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     // the user's alone: it holds their window placements, their print jobs'
     // pages and, in an installation for every user, their projects.
     env.Path_UVO = hier::Without_Trailing_Slash(start.uvo_folder.isEmpty() ? Standard_Uvo_Ordner() : start.uvo_folder);
-    Make_Private_Dir(env.Path_UVO);
+    const int nicht_gemacht = Make_Private_Dir(env.Path_UVO) ? 0 : errno;
+    // The program keeps its placements, its print jobs' pages and its
+    // one-window lock there: without it, it would run on with every
+    // setting lost at the end and one message per key, and a second window
+    // would start beside it. Told once, and the start ends.
+    if (with_user_folder && !hier::Zustandsordner_Brauchbar(env.Path_UVO, nicht_gemacht, messages)) {
+        env.End_Program_Flag = true;
+        return env;
+    }
     env.Path_Temp = Add_Backslash(env.Path_UVO) + QStringLiteral("Temp");
     Make_Dir(env.Path_Temp);
     // What a run that ended unexpectedly left there.

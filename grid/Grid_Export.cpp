@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/Codepage.h"
 #include "common/Rueckmeldung.h"
 #include "common/Str.h"
 #include "common/Zahlenformat.h"
@@ -10,6 +11,7 @@
 #include "platform/System_Fehler.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QXmlStreamWriter>
 #include <xlsxwriter.h>
 
@@ -172,6 +174,34 @@ QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rück
     }
     if (feedback) feedback->Set_Progress(grid.Row_Count(), grid.Row_Count());
     return out;
+}
+
+std::vector<Fremdes_Zeichen> Grid_Export_Ansi_Fremde(const Grid_Model& grid, qsizetype max, qsizetype& alle)
+{
+    std::vector<Fremdes_Zeichen> fremde;
+    alle = 0;
+    const auto prüfen = [&](const QString& text, const auto& ort) {
+        QStringList genannt;  // in this cell
+        for (qsizetype i = Ansi_Fremd(text); i >= 0;) {
+            qsizetype einheiten = 1;
+            const QString zeichen = Zeichen_Genannt(text, i, &einheiten);
+            i = Ansi_Fremd(text, i + einheiten);
+            if (genannt.contains(zeichen)) continue;
+            genannt.append(zeichen);
+            if (++alle <= max) fremde.push_back({zeichen, ort()});
+        }
+    };
+    const std::vector<int32_t> cols = hier::Visible_Columns(grid);
+    const auto spalte = [&](int32_t c) {
+        return QStringLiteral("Spalte '") + hier::One_Line_Caption(grid, c) + QLatin1Char('\'');
+    };
+    for (int32_t c : cols)
+        prüfen(hier::One_Line_Caption(grid, c), [&] { return QStringLiteral("Überschrift der ") + spalte(c); });
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r)
+        for (int32_t c : cols)
+            prüfen(hier::Shown_Text(grid, r, c),
+                   [&] { return QStringLiteral("Zeile ") + QString::number(r) + QStringLiteral(", ") + spalte(c); });
+    return fremde;
 }
 
 QString Grid_Export_Xml_Name(const QString& key)

@@ -3,10 +3,13 @@
 // row first. Text (ASCII "|", CSV ";", clipboard TAB) with CR LF, XML with one
 // element per row, an HTML report, and an Excel workbook (xlsx). The writers
 // here return what they wrote; Grid_Registry::Grid_Export places the files.
+#include "common/Fremde_Zeichen.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class Grid_Model;
 class Rückmeldung;
@@ -33,6 +36,12 @@ QString Grid_Export_Safe_Name(const QString& name);
 // inside doubled. feedback (may be null) hears the rows as they are written
 // and can stop the writing: the result is then empty.
 QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rückmeldung* feedback = nullptr);
+// The characters of the text export (the caption row and the cells as
+// Grid_Export_Text writes them) that Windows-1252 lacks, each with its place
+// ("Überschrift der Spalte 'Bezeichnung'", "Zeile 3, Spalte 'Bezeichnung'"),
+// the first max of them; alle: how many there are, a character counted once
+// per cell.
+std::vector<Fremdes_Zeichen> Grid_Export_Ansi_Fremde(const Grid_Model& grid, qsizetype max, qsizetype& alle);
 // An XML document (UTF-8): <Tabelle Titel="..."> with one <Zeile> per row
 // holding one element per visible column, named by the column key made a
 // valid XML name; numbers with the decimal point and the decimals shown.

@@ -5,6 +5,7 @@
 #include "platform/Ausgabe_Datei.h"
 #include "common/Codepage.h"
 #include "common/Dateien.h"
+#include "common/Fremde_Zeichen.h"
 #include "common/Message.h"
 #include "common/Rueckmeldung.h"
 #include "common/Shell.h"
@@ -129,7 +130,17 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
         ok = hier::Save_Bytes(path, project, Grid_Export_Xml(grid, Grid_Export_Title), error);
     } else {
         const QString text = Grid_Export_Text(grid, Grid_Export_Separator(format), &feedback);
-        ok = !feedback.Cancel_Requested() && hier::Save_Bytes(path, project, Ansi_Encode(text), error);
+        if (feedback.Cancel_Requested()) return;
+        // Nothing becomes "?" without a word, and a file the user did not
+        // want written as it is is neither written nor opened.
+        qsizetype alle = 0;
+        const std::vector<Fremdes_Zeichen> fremde = Grid_Export_Ansi_Fremde(grid, Fremde_Zeichen_Gezeigt, alle);
+        if (!Fremde_Zeichen_Bestätigt(messages_,
+                                      QStringLiteral("Die ") + Grid_Export_Extension(format) + QStringLiteral("-Datei"),
+                                      path, QStringLiteral("Windows-1252"), fremde, alle,
+                                      QStringLiteral("Möchten Sie trotzdem exportieren?"), QStringLiteral("Export")))
+            return;
+        ok = hier::Save_Bytes(path, project, Ansi_Encode(text), error);
     }
     if (feedback.Cancel_Requested()) return;
     if (ok)

@@ -127,7 +127,7 @@ struct Ausgabe_Datei::Daten {
     {
         fehler = Ausgabe_Fehler::Nicht_Schreibbar;
         nummer = e ? e : EIO;
-        grund = System_Error_Text(nummer);
+        grund = Ersetzen_Fehler_Text(nummer, wirklich);
         return false;
     }
 

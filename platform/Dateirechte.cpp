@@ -74,6 +74,17 @@ QString Rechte_Text(mode_t modus)
     return t;
 }
 
+// " Sie gehört dem Benutzer 'x' und der Gruppe 'g' (rw-r-----)." for a file
+// of another user's; empty for the user's own.
+QString Besitz_Text(const QString& pfad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || st.st_uid == ::geteuid()) return QString();
+    return QStringLiteral(" Sie gehört dem Benutzer '") + Benutzer_Name(st.st_uid) +
+           QStringLiteral("' und der Gruppe '") + Gruppen_Name(st.st_gid) + QStringLiteral("' (") +
+           Rechte_Text(st.st_mode) + QStringLiteral(").");
+}
+
 // The project's group and the project's group and other bits over the
 // owner's bits of what stands (a file's or a folder's).
 void Vom_Projekt(int fd, const QString& projekt, bool ordner)
@@ -109,12 +120,40 @@ QString Schreibschutz_Grund(const QString& pfad)
     if (e == 0) return QString();
     if (e == EROFS) return System_Error_Text(e);
     QString grund = QStringLiteral("Die Datei ist schreibgeschützt.");
-    struct stat st {};
-    if (e == EACCES && ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && st.st_uid != ::geteuid())
-        grund += QStringLiteral(" Sie gehört dem Benutzer '") + hier::Benutzer_Name(st.st_uid) +
-                 QStringLiteral("' und der Gruppe '") + hier::Gruppen_Name(st.st_gid) + QStringLiteral("' (") +
-                 hier::Rechte_Text(st.st_mode) + QStringLiteral(").");
+    if (e == EACCES) grund += hier::Besitz_Text(pfad);
     return grund;
+}
+
+QString Leseschutz_Grund(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    if (::access(name.constData(), R_OK) == 0 || errno != EACCES) return QString();
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return QString();
+    const QString besitz = hier::Besitz_Text(pfad);
+    if (besitz.isEmpty())
+        return QStringLiteral("Sie haben kein Leserecht für die Datei (") + hier::Rechte_Text(st.st_mode) +
+               QStringLiteral("). Geben Sie es sich, oder lassen Sie es sich geben.");
+    return QStringLiteral("Sie haben kein Leserecht für die Datei.") + besitz +
+           QStringLiteral(" Bitten Sie den Benutzer '") + hier::Benutzer_Name(st.st_uid) +
+           QStringLiteral("', Ihnen das Leserecht zu geben.");
+}
+
+QString Ersetzen_Fehler_Text(int fehler, const QString& pfad)
+{
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    struct stat o {};
+    if (fehler != EPERM || ::stat(QFile::encodeName(ordner).constData(), &o) != 0 || !(o.st_mode & S_ISVTX) ||
+        o.st_uid == ::geteuid())
+        return System_Error_Text(fehler);
+    struct stat st {};
+    const bool fremd = ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && st.st_uid != ::geteuid();
+    const QString wer = fremd ? QStringLiteral("der Benutzer '") + hier::Benutzer_Name(st.st_uid) +
+                                    QStringLiteral("', dem die Datei gehört,")
+                              : QStringLiteral("der Eigentümer einer Datei");
+    return QStringLiteral("Im Ordner '") + ordner +
+           QStringLiteral("' (für mehrere Benutzer freigegeben, mit Sticky-Bit) darf nur ") + wer +
+           QStringLiteral(" sie ersetzen oder löschen. Wählen Sie einen anderen Dateinamen.");
 }
 
 void Rechte_Übernehmen(int fd, const QString& vorbild)

@@ -22,6 +22,18 @@ int Schreibschutz(const QString& pfad);
 // empty when this user may write it.
 QString Schreibschutz_Grund(const QString& pfad);
 
+// Why this user may not read the file at pfad, in German, naming its owner,
+// group and mode bits, so that the user knows whom to ask; empty where it
+// may be read (or nothing stands there: the caller tells that itself).
+QString Leseschutz_Grund(const QString& pfad);
+
+// The system's error fehler of a write, rename or removal of the file at
+// pfad in German (System_Error_Text), but where a folder with the sticky bit
+// was the reason (EPERM: a folder several users share, in which only a
+// file's owner may replace or remove it), that, naming the folder and the
+// owner of the file where it is another user's.
+QString Ersetzen_Fehler_Text(int fehler, const QString& pfad);
+
 // Gives fd, a new file that is to take the place of the regular file at
 // vorbild (a link is followed), vorbild's mode bits, its group where this
 // user may set it (root, or a member of the group) and its access list where

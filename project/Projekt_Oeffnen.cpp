@@ -72,10 +72,15 @@ void Neues_Projekt::Ausführen(Projekt& p, Dokument_Schlüssel)
     Zonen_Zurücksetzen(p.Deponie);
 }
 
-// The lines cleared at the end of the program.
+// The lines cleared at the end of the program, and the D83 reference with
+// them: the end leaves no project whose tender file is to be looked for.
 class Stränge_Leeren final : public Stille_Änderung {
 public:
-    void Ausführen(Projekt& p, Dokument_Schlüssel) override { p.Strang_Array.clear(); }
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        p.Strang_Array.clear();
+        p.Parameter.D83_Datei.clear();
+    }
 };
 
 QString Version_Kopf(const QString& datei, float version)
@@ -85,12 +90,16 @@ QString Version_Kopf(const QString& datei, float version)
            Str_Format_Dec(version, 1) + QStringLiteral(" vor.") + Crlf;
 }
 
+// A refused file is left as it is. Only where a project was open before
+// (not at the start, in a batch run or an export) does that one stay.
 void Unlesbar_Melden(Projekt_Umfeld& u, const QString& datei, const QString& grund)
 {
+    const QString stand = u.projekt.Strang_Array.empty()
+                              ? QStringLiteral("Die Datei bleibt unverändert.")
+                              : QStringLiteral("Die Datei bleibt unverändert, das bisherige Projekt bleibt geöffnet.");
     Show_Message(u.messages, Msg::OK + Msg::Kritisch,
                  QStringLiteral("Die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') +
-                     Crlf + Crlf + QStringLiteral("kann nicht geöffnet werden:") + Crlf + grund + Crlf + Crlf +
-                     QStringLiteral("Das bisherige Projekt bleibt geöffnet."),
+                     Crlf + Crlf + QStringLiteral("kann nicht geöffnet werden:") + Crlf + grund + Crlf + Crlf + stand,
                  QStringLiteral("Öffnen"));
 }
 
@@ -108,7 +117,7 @@ void Datei_Übernehmen(Projekt_Umfeld& u, const QString& datei)
 {
     u.dokument.Ändern(Projektdatei_Namen(datei, Change_Extension(datei, QStringLiteral("Def"))));
     u.dokument.Caption(datei);
-    Lock_File(u.sperre, datei, u.messages);
+    Lock_File(u.sperre, datei, u.messages, {}, [&u] { u.fenster.Splash_Schließen(); });
     if (Katalog_Des_Projekts(u)) Berechnen(u);
 }
 
@@ -302,7 +311,8 @@ struct Öffnen_Stand {
 
     QString& datei;
     bool no_save = false;
-    bool älter = false;                                // the file is of an older version: saved again
+    bool gefragt = false;  // the save question was answered: a new project asks it no second time
+    bool älter = false;    // the file is of an older version: saved again
     Öffnen_Ergebnis abgelehnt = Öffnen_Ergebnis::Neu;  // the result when no file is read
     QString geladen;                                   // the file slot 0 holds
     Datei_Stempel geladen_stempel;
@@ -396,6 +406,14 @@ bool Frei_Sonst_Melden(Projekt_Umfeld& u, QString& datei)
     return Check_Lock(u.sperre, datei, true, u.messages);
 }
 
+// The new project a refused open leaves (after the save question; where
+// that is cancelled, the project stays as it was): nothing was loaded or
+// changed, so it asks nothing until the user changes it.
+void Unverändert_Neu(Projekt_Umfeld& u)
+{
+    if (Sub_New(u)) u.dokument.set_Save(false);
+}
+
 // A file held by another user (for a backup: the project file beside it)
 // gives a new project. The open project's own file is free for it: its
 // lock is kept until the file opened is held (Übernehmen).
@@ -406,14 +424,13 @@ Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     if (!datei.isEmpty() && Get_Extension(datei) == QLatin1String("XXX")) {
         st.projekt_datei = Change_Extension(datei, QStringLiteral("Massen"));
         if (!Frei_Sonst_Melden(u, st.projekt_datei)) {
-            Sub_New(u);
+            Unverändert_Neu(u);
             u.dokument.Caption(projekt.Massen_Datei.isEmpty() ? Ohne_Namen : projekt.Massen_Datei);
             return Öffnen_Ergebnis::Gesperrt;
         }
     }
     if (!datei.isEmpty() && !Frei_Sonst_Melden(u, datei)) {
-        Sub_New(u);
-        if (st.älter) u.dokument.set_Save(true);
+        Unverändert_Neu(u);
         // The drawing pause ends here although none was begun, as it always
         // has: an Update_End alone, which a window that is not paused
         // ignores.
@@ -425,8 +442,18 @@ Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 
 Schritt_Ergebnis Sichern_Fragen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
-    if (st.no_save || Soll_ich_sichern(u)) return std::nullopt;
-    return Öffnen_Ergebnis::Abgebrochen;
+    if (st.no_save) return std::nullopt;
+    if (!Soll_ich_sichern(u)) return Öffnen_Ergebnis::Abgebrochen;
+    st.gefragt = true;
+    return std::nullopt;
+}
+
+// The new project that takes the place of the open one: the user has
+// answered the save question for it already.
+bool Neu_Nach_Frage(Projekt_Umfeld& u, const Öffnen_Stand& st)
+{
+    if (st.gefragt) u.dokument.set_Save(false);
+    return Sub_New(u);
 }
 
 // An empty name reads the open project again from its own file; a name
@@ -441,11 +468,12 @@ void Dateiname_Bestimmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     if (!datei.isEmpty() && !File_Exists(datei)) datei.clear();
 }
 
-// No file: a new project.
+// No file (none named, or one refused for its version): a new project,
+// unchanged.
 Schritt_Ergebnis Ohne_Datei(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
     if (!st.datei.isEmpty()) return std::nullopt;
-    Sub_New(u);
+    if (Neu_Nach_Frage(u, st)) u.dokument.set_Save(false);
     return st.abgelehnt;
 }
 
@@ -474,7 +502,7 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
         }
         if (st.plan.Ergebnis == Projektdatei_Plan::Art::Leer) {
             Programm_Einstellungen(u, datei);
-            Sub_New(u);
+            Neu_Nach_Frage(u, st);
             Datei_Übernehmen(u, datei);
             return Öffnen_Ergebnis::Ohne_Inhalt;
         }
@@ -496,11 +524,18 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     // that replaced the file after it was read here, keeps the project. The
     // open project's lock goes only once this file is held as it was read.
     bool ersetzt = false;
-    if (!Lock_File(u.sperre, datei, u.messages, [&] {
-            ersetzt = Stempel_Von(datei) != st.gelesen_stempel;
-            return !ersetzt;
-        })) {
-        if (ersetzt) Tell_File_Locked(datei, u.messages);
+    const auto splash_weg = [&u] { u.fenster.Splash_Schließen(); };
+    if (!Lock_File(
+            u.sperre, datei, u.messages,
+            [&] {
+                ersetzt = Stempel_Von(datei) != st.gelesen_stempel;
+                return !ersetzt;
+            },
+            splash_weg)) {
+        if (ersetzt) {
+            splash_weg();
+            Tell_File_Locked(datei, u.messages);
+        }
         if (!st.eigene) datei.clear();
         return Öffnen_Ergebnis::Gesperrt;
     }

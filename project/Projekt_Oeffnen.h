@@ -47,7 +47,8 @@ enum class Öffnen_Ergebnis : uint8_t {
 // found at all, the one in use stays and the watch tells.
 bool Katalog_Des_Projekts(Projekt_Umfeld& u, bool nur_anderer = false);
 
-// The project part of the model is emptied (its lines) and the document
+// The project part of the model is emptied (its lines, its D83 reference,
+// which nobody is to be told about at the end any more) and the document
 // tells it as replaced, so that the window empties its lists and the INGRADA
 // tables; the caller then ends the program.
 void Sub_Beenden(Projekt_Umfeld& u);

@@ -180,7 +180,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     auto fehlgeschlagen = [&](int grund) {
         if (fd >= 0) ::close(fd);
         if (!neu.isEmpty()) ::unlink(QFile::encodeName(neu).constData());
-        Speichern_Fehler(u, datei, System_Error_Text(grund ? grund : EIO));
+        Speichern_Fehler(u, datei, Ersetzen_Fehler_Text(grund ? grund : EIO, ziel));
         return false;
     };
     Speicher_Schritte system;

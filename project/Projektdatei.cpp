@@ -9,6 +9,7 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "common/Message.h"
+#include "platform/Dateirechte.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -194,6 +195,9 @@ QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei)
     struct stat st {};
     if (::stat(QFile::encodeName(datei).constData(), &st) != 0) return QString();
     if (!S_ISREG(st.st_mode)) return QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+    // Not "incomplete": the permission is the cause, and its owner the one
+    // to ask.
+    if (const QString grund = Leseschutz_Grund(datei); !grund.isEmpty()) return grund;
     if (st.st_size > Projektdatei_Max_Bytes)
         return QStringLiteral("Die Datei ist größer als ") + QString::number(Projektdatei_Max_Bytes >> 20) +
                QStringLiteral(" MB.");
@@ -780,7 +784,7 @@ public:
         }
     }
 
-    std::vector<Projektdatei_Fremdes_Zeichen> gefunden_;
+    std::vector<Fremdes_Zeichen> gefunden_;
     qsizetype alle_ = 0;
 
 private:
@@ -789,15 +793,6 @@ private:
 
 }  // namespace hier
 }  // namespace
-
-QString Zeichen_Genannt(QStringView text, qsizetype i, qsizetype* einheiten)
-{
-    const qsizetype n = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
-    if (einheiten) *einheiten = n;
-    const char32_t c = n == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-    return QLatin1Char('\'') + text.mid(i, n).toString() + QStringLiteral("' (U+") +
-           QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char(')');
-}
 
 namespace {
 namespace hier {
@@ -829,10 +824,9 @@ QString Ort_Haltung(const Strang_Daten& strang, int32_t n, std::size_t i)
            QLatin1Char('\'');
 }
 
-std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
-                                                                      const Projektdatei_Ansicht& ansicht,
-                                                                      const QString& version_text, qsizetype höchstens,
-                                                                      qsizetype* anzahl)
+std::vector<Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt, const Projektdatei_Ansicht& ansicht,
+                                                         const QString& version_text, qsizetype höchstens,
+                                                         qsizetype* anzahl)
 {
     hier::Fremde_Sammlung s(höchstens);
     // The head as it is written: its section and key name the place.

@@ -10,6 +10,8 @@
 // "[Strang_<n>_Schacht <i>]" and "[Strang_<n>_Haltung <i>]". The old one held
 // one line's data in "[Schacht <i>]" / "[Haltung <i>]" and listed further line
 // files, which are not opened: every line gets the same sections.
+#include "common/Fremde_Zeichen.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -91,7 +93,8 @@ int64_t Version_Zehntel(float version);
 int Versionen_Vergleichen(float datei, float programm);
 
 // Why datei is not read at all, or empty: only a regular file (a link to
-// one included) of at most Projektdatei_Max_Bytes is read; a pipe would
+// one included) of at most Projektdatei_Max_Bytes that this user may read
+// is read; a pipe would
 // wait forever and a device could be read without end. Empty also for a
 // file that does not exist (the caller tells that itself).
 QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei);
@@ -199,20 +202,6 @@ QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei);
 void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache, const QString& datei,
                                 int32_t gruppierung_max);
 
-// A character of the project that the file's code page (Windows-1252)
-// cannot hold, and where it stands, as the user finds it: "Strang 1
-// 'Nord', Haltung 2 von 'S2' nach 'S3': Beschreibung", or the file's
-// section and key for the project's settings.
-struct Projektdatei_Fremdes_Zeichen {
-    QString Zeichen;
-    QString Ort;
-};
-
-// How the character that begins at i of text is named to the user: itself
-// and its code point, so that one that shows as nothing (a mark, a space of
-// its own) is found too; einheiten: the units it takes (a pair of
-// surrogates whole).
-QString Zeichen_Genannt(QStringView text, qsizetype i, qsizetype* einheiten = nullptr);
 // Where a line (n counted from 1), its section i or its manhole i stands as
 // the user finds it: "Strang 1 'Nord'", "Strang 1 'Nord', Haltung 2 von 'S2'
 // nach 'S3'", "Strang 1 'Nord', Schacht 2 'S2'".
@@ -224,7 +213,6 @@ QString Ort_Schacht(const Strang_Daten& strang, int32_t n, std::size_t i);
 // Projektdatei_Schreiben would write it) that Windows-1252 lacks, in file
 // order, at most höchstens of them; anzahl: how many there are in all. A
 // save would write each as "?": the save asks first.
-std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
-                                                                      const Projektdatei_Ansicht& ansicht,
-                                                                      const QString& version_text, qsizetype höchstens,
-                                                                      qsizetype* anzahl = nullptr);
+std::vector<Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt, const Projektdatei_Ansicht& ansicht,
+                                                         const QString& version_text, qsizetype höchstens,
+                                                         qsizetype* anzahl = nullptr);

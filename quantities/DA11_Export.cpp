@@ -6,7 +6,7 @@
 #include "common/Str.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
-#include "project/Zeichen_Pruefung.h"
+#include "common/Fremde_Zeichen.h"
 #include "project/Seitendateien.h"
 #include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Schluessel.h"
@@ -83,8 +83,6 @@ struct Stelle {
     void Fremd(const Teil& teil, qsizetype i) const
     {
         if (!fremde) return;
-        ++fremde->Alle;
-        if (static_cast<qsizetype>(fremde->Gezeigt.size()) >= Fremde_Zeichen_Gezeigt) return;
         QString ort;
         switch (teil.herkunft) {
         case Herkunft::Kopf: ort = QStringLiteral("Abschnitt [Parameter-DA11], Eintrag '"); break;
@@ -96,7 +94,13 @@ struct Stelle {
         }
         ort += QString::fromUtf16(teil.feld);
         if (teil.herkunft == Herkunft::Kopf) ort += QLatin1Char('\'');
-        fremde->Gezeigt.push_back({Zeichen_Genannt(teil.text, i), ort});
+        QString zeichen = Zeichen_Genannt(teil.text, i);
+        const QString schlüssel = ort + QLatin1Char('\n') + zeichen;
+        if (fremde->Gezählt.contains(schlüssel)) return;
+        fremde->Gezählt.insert(schlüssel);
+        ++fremde->Alle;
+        if (static_cast<qsizetype>(fremde->Gezeigt.size()) >= Fremde_Zeichen_Gezeigt) return;
+        fremde->Gezeigt.push_back({std::move(zeichen), std::move(ort)});
     }
 };
 

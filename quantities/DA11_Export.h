@@ -6,6 +6,7 @@
 #include "platform/Ausgabe_Datei.h"
 #include "project/Projektdatei.h"
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -50,9 +51,12 @@ QString DA11_Ordner_Anlegen(const DA11_Plan& plan);
 // The characters of a file that code page 850 lacks and that have no plain
 // equivalent there (Oem_Schlicht, common/Codepage.h): each would be written
 // as "?". Gezeigt names the first of them with their places, Alle counts all.
+// A field written into several sections' blocks (the line's name, a manhole
+// between two sections) is one place: each character there counts once.
 struct DA11_Fremde_Zeichen {
-    std::vector<Projektdatei_Fremdes_Zeichen> Gezeigt;
+    std::vector<Fremdes_Zeichen> Gezeigt;
     qsizetype Alle = 0;
+    QSet<QString> Gezählt;  // place and character of each counted
 };
 
 // The file's bytes: header, the block of every exported section, end record,

@@ -1003,6 +1003,55 @@ TEST_F(Batch_Test, AProjectTheUserMayNotWriteIsLeftAsItWas)
         {QStringLiteral(KORVAT1610_EXE)});
 }
 
+// Another user's project made under umask 077: refused for the permission,
+// naming the file's owner and rights, never as a file cut short and never
+// with a previous project, which a run has not; nothing is written.
+TEST_F(Batch_Test, AProjectTheUserMayNotReadIsRefusedForItsPermission)
+{
+    QTemporaryDir anderer;
+    ASSERT_EQ(::chmod(QFile::encodeName(anderer.path()).constData(), 0777), 0);
+    const QString fremd = anderer.filePath(QStringLiteral("fremd.Massen"));
+    Schreiben(fremd, Inhalt(Erzeugt(QStringLiteral("vorlage.Massen"), 1, 2)));
+    Schreiben(anderer.filePath(QStringLiteral("Material.txt")), Inhalt(Pfad(QStringLiteral("Material.txt"))));
+    // Where the test does not run as root, the tester's own without any right.
+    ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), ::geteuid() == 0 ? 0600 : 0), 0);
+    Run_Unprivileged(
+        dir.path(),
+        [&] {
+            const Programm_Lauf l = Programm_Starten_Im_Kind(
+                QStringLiteral(KORVAT1610_EXE), {fremd, QStringLiteral("-CALC")}, Pfad(QStringLiteral("uvo")));
+            const QString fehler = QString::fromUtf8(l.Fehler);
+            EXPECT_EQ(l.Code, Exit_Unlesbar) << fehler.toStdString();
+            EXPECT_TRUE(
+                fehler.contains(QStringLiteral("kann nicht geöffnet werden:\r\nSie haben kein Leserecht für "
+                                               "die Datei")))
+                << fehler.toStdString();
+            EXPECT_TRUE(fehler.contains(QStringLiteral("Die Datei bleibt unverändert.")));
+            EXPECT_FALSE(fehler.contains(QStringLiteral("bisherige")));
+            EXPECT_FALSE(fehler.contains(QStringLiteral("vollständig")));
+        },
+        {QStringLiteral(KORVAT1610_EXE)});
+    QStringList da = QDir(anderer.path()).entryList(QDir::Files | QDir::Hidden);
+    da.sort();
+    EXPECT_EQ(da, QStringList({QStringLiteral("Material.txt"), QStringLiteral("fremd.Massen")}));
+}
+
+// A run whose log line cannot be written has saved the project, but not all
+// of its output: it says both and ends with the code of an output that was
+// not written, so a script sees it.
+TEST_F(Batch_Test, ALogLineThatCannotBeWrittenEndsWithTheCodeOfAnOutputNotWritten)
+{
+    const QString pfad = Erzeugt(QStringLiteral("p.Massen"), 1, 2);
+    const QByteArray vorher = Inhalt(pfad);
+    // The log's place is taken by a folder that is not empty.
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("p.Protokoll/belegt"))));
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    EXPECT_EQ(l.Code, Exit_Speichern) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("Das Projekt selbst wurde gespeichert."))) << l.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("p.XXX"))), vorher);
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("p.Protokoll/belegt"))).isDir());
+}
+
 // A run keeps who may read and write the project and its log (an office
 // that shares its folder through a group goes on saving it).
 TEST_F(Batch_Test, TheSaveKeepsTheModeAndGroupOfTheProjectAndItsLog)

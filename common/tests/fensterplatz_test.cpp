@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "testing/Voller_Datentraeger.h"
+
 namespace fensterplatz_test {
 
 namespace {
@@ -273,6 +275,27 @@ TEST(Fensterplatz, InstancesAreProcessesOfTheSameProgram)
     EXPECT_EQ(Count_Instances(list, 10, "/opt/korvat/bin/korvat1610"), 2);
     EXPECT_EQ(Count_Instances({{10, "/opt/korvat/bin/korvat1610"}}, 10, "/opt/korvat/bin/korvat1610"), 1);
     EXPECT_EQ(Count_Instances({}, 10, "/opt/korvat/bin/korvat1610"), 1);
+}
+
+// A state folder that is full takes no placement: told once with the
+// volume's reason, not once for each of the six keys.
+TEST(Fensterplatz, AFullStateFolderIsToldOnce)
+{
+    for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
+        SCOPED_TRACE(Voll_Name(art));
+        Auf_Vollem_Datenträger(
+            art, [](const QString&) {},
+            [&](const QString& ordner) {
+                Scripted_Messages messages;
+                EXPECT_FALSE(Write_Form_Position(Placement_File(ordner, 1), "DIN_EN_1610", "offen", 2,
+                                                 {100, 80, 900, 680}, Tpp15, messages));
+                ASSERT_EQ(messages.Log().size(), 1u);
+                EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ini-Fehler"));
+                EXPECT_TRUE(messages.Log()[0].prompt.contains(Voll_Grund(art)))
+                    << messages.Log()[0].prompt.toStdString();
+            });
+        if (::testing::Test::IsSkipped()) return;
+    }
 }
 
 TEST(Fensterplatz, PlacementRoundTripThroughTheFile)

@@ -197,6 +197,22 @@ TEST_F(Sperre_Test, RelockingTheSameFileLeavesTheSideFileAlone)
 // theirs under the side file's name, before the lock and again and again
 // while it is taken and released: the side file is written in its place,
 // the file the link names never.
+// A side file that cannot be written (its place taken by a folder, as a full
+// volume refuses it) leaves the lock in force and is told once, for the one
+// write that failed, after the caller's step before any message (the
+// start's splash goes).
+TEST_F(Sperre_Test, ASideFileThatCannotBeWrittenIsToldOnceAfterTheStepBeforeAMessage)
+{
+    ASSERT_TRUE(QDir().mkpath(project + QStringLiteral("_LOCK/belegt")));
+    Projekt_Sperre mine(QStringLiteral("PLANER1"), QStringLiteral("RECHNER-7"));
+    std::size_t meldungen_vorher = 99;
+    ASSERT_TRUE(Lock_File(mine, project, messages, {}, [&] { meldungen_vorher = messages.Log().size(); }));
+    EXPECT_TRUE(mine.Is_Locked());
+    EXPECT_EQ(meldungen_vorher, 0u);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ini-Fehler"));
+}
+
 TEST_F(Sperre_Test, ALinkPlantedUnderTheSideFileIsNeverFollowed)
 {
     const QString opfer = dir.filePath(QStringLiteral("opfer.txt"));
@@ -364,7 +380,8 @@ TEST_F(Sperre_Test, MissingAndEmptyNames)
 // one of its own, which takes the project's rights, and the next asker is
 // told the true holder. Only a folder with the sticky bit keeps another
 // user's file from being replaced: the lock then holds without a side file
-// of its own, still without a word.
+// of its own, still without a word, and the next asker is told no name
+// rather than the leftover's.
 TEST_F(Sperre_Test, ASideFileAnotherUserLeftIsReplacedWithoutAWord)
 {
     const QString side = project + QStringLiteral("_LOCK");
@@ -408,7 +425,8 @@ TEST_F(Sperre_Test, ASideFileAnotherUserLeftIsReplacedWithoutAWord)
                 EXPECT_FALSE(QFile::exists(side));
             } else {
                 EXPECT_EQ(messages.Log()[0].prompt,
-                          Held_Message(project, QStringLiteral("ABGESTUERZT"), QStringLiteral("ANDERER")));
+                          Held_Message(project, QStringLiteral("unbekannt"), QStringLiteral("unbekannt")))
+                    << messages.Log()[0].prompt.toStdString();
                 Unlock_File(mine);
                 QFile alt(side);
                 ASSERT_TRUE(alt.open(QIODevice::ReadOnly));

@@ -157,6 +157,63 @@ TEST_F(Umgebung_Test, UserFolderThatCannotBeWrittenEndsTheStart)
     });
 }
 
+// A state folder that cannot be made or written ends the start as a user
+// folder does, told once with its reason, what the program does and what
+// helps: the window and the batch run would otherwise run without their
+// placements and their one-window lock.
+TEST_F(Umgebung_Test, AStateFolderThatCannotBeMadeOrWrittenEndsTheStartToldOnce)
+{
+    const QString ende = QStringLiteral(
+        "\r\n\r\nDas Programm wird beendet. Geben Sie sich das Schreibrecht dort, oder nennen Sie in der "
+        "Umgebungsvariablen KORVAT_UVO_DIR einen Ordner, in dem Sie schreiben dürfen.");
+    const QString zustand = dir.filePath(QStringLiteral("zustand"));
+    ASSERT_TRUE(QDir().mkpath(zustand));
+    Run_Unprivileged(dir.path(), [&] {
+        struct Fall {
+            QFileDevice::Permissions rechte;  // of the state folder's parent
+            bool da;                          // the state folder stands already
+            QString text;
+        } const fälle[] = {
+            {QFileDevice::ReadOwner | QFileDevice::ExeOwner, false,
+             QStringLiteral("Der Zustandsordner '") + start.uvo_folder +
+                 QStringLiteral("' (Fensterpositionen, temporäre Dateien) kann nicht erstellt werden:\r\nSie "
+                                "dürfen im Ordner '") +
+                 zustand + QStringLiteral("' nichts anlegen.")},
+            {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner, true,
+             QStringLiteral("In den Zustandsordner '") + start.uvo_folder +
+                 QStringLiteral("' (Fensterpositionen, temporäre Dateien) können keine Daten geschrieben "
+                                "werden:\r\nSie dürfen im Ordner '") +
+                 start.uvo_folder + QStringLiteral("' nichts anlegen.")},
+        };
+        for (const Fall& f : fälle) {
+            SCOPED_TRACE(f.da);
+            if (f.da) {
+                ASSERT_TRUE(QDir().mkpath(start.uvo_folder));
+                QFile::setPermissions(start.uvo_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            }
+            QFile::setPermissions(zustand, f.rechte);
+            messages.Clear_Log();
+            const Umgebung env = Init_Environment(true, false, messages, start);
+            QFile::setPermissions(zustand, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            EXPECT_TRUE(env.End_Program_Flag);
+            ASSERT_EQ(messages.Log().size(), 1u);
+            EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Benutzerverzeichnis"));
+            EXPECT_EQ(messages.Log()[0].prompt, f.text + ende) << messages.Log()[0].prompt.toStdString();
+        }
+    });
+    // A place taken by a file: the system's reason, the same message.
+    Write(dir.filePath(QStringLiteral("belegt")), "kein Ordner");
+    start.uvo_folder = dir.filePath(QStringLiteral("belegt/UVO"));
+    const Umgebung env = Init_Environment(true, false, messages, start);
+    EXPECT_TRUE(env.End_Program_Flag);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_TRUE(messages.Log()[0].prompt.startsWith(QStringLiteral("Der Zustandsordner '") + start.uvo_folder +
+                                                    QStringLiteral("' (Fensterpositionen, temporäre Dateien) kann "
+                                                                   "nicht erstellt werden:\r\n")))
+        << messages.Log()[0].prompt.toStdString();
+    EXPECT_TRUE(messages.Log()[0].prompt.endsWith(ende));
+}
+
 // Installed for every user of the machine: the data root belongs to another
 // user and only the state folder is this user's own.
 TEST_F(Umgebung_Test, ReadOnlyInstallationKeepsTheUserFolderInTheStateFolder)

@@ -973,6 +973,39 @@ TEST_F(Export_Tool, KatalogOhneVerwendbarenEintragZähltAlsUnlesbar)
     }
 }
 
+// Another user's project made under umask 077: every command refuses it
+// for the permission, with the file's owner and rights, never as a file cut
+// short or with a previous project, and ends with the code of a project
+// that cannot be read; nothing is written.
+TEST_F(Export_Tool, EinProjektOhneLeserechtWirdMitSeinenRechtenAbgewiesen)
+{
+    QTemporaryDir anderer;
+    ASSERT_EQ(::chmod(QFile::encodeName(anderer.path()).constData(), 0777), 0);
+    const QString fremd = anderer.filePath(QStringLiteral("fremd.Massen"));
+    ASSERT_TRUE(QFile::copy(Projekt_Datei(), fremd));
+    // Where the test does not run as root, the tester's own without any right.
+    ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), ::geteuid() == 0 ? 0600 : 0), 0);
+    const QString uvo = Pfad(QStringLiteral("uvo"));
+    Run_Unprivileged(
+        dir.path(),
+        [&] {
+            for (const QStringList& argumente :
+                 {QStringList{QStringLiteral("da11"), fremd, Pfad(QStringLiteral("a.D11"))},
+                  QStringList{QStringLiteral("liste"), fremd, QStringLiteral("0"), Pfad(QStringLiteral("a.tsv"))}}) {
+                const Programm_Lauf l = Programm_Starten_Im_Kind(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo);
+                const QString gesagt = QString::fromUtf8(l.Fehler);
+                EXPECT_EQ(l.Code, 5) << gesagt.toStdString();
+                EXPECT_TRUE(gesagt.contains(QStringLiteral("Sie haben kein Leserecht für die Datei")))
+                    << gesagt.toStdString();
+                EXPECT_TRUE(gesagt.contains(QStringLiteral("Die Datei bleibt unverändert.")));
+                EXPECT_FALSE(gesagt.contains(QStringLiteral("bisherige")));
+            }
+            EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("a.D11"))));
+            EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("a.tsv"))));
+        },
+        {QStringLiteral(KORVAT_EXPORT_EXE)});
+}
+
 // An existing writable file in a folder that may not be written is refused
 // by every command alike: the output is made beside it, which the folder
 // does not allow, so the file keeps its content.

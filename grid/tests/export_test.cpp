@@ -100,6 +100,44 @@ TEST_F(Export, CsvAndAsciiByteForByte)
                                                       "\"Zeile\r\nzwei\"|-1,00|\r\n"));
 }
 
+// A character Windows-1252 lacks is never written as "?" without a word:
+// the export names each with its row and column (once per cell, a hidden
+// column not at all) and asks; "Nein", the default, writes and opens
+// nothing, "Ja" writes it as "?" and hands the file on.
+TEST_F(Export, CharactersWindows1252LacksAreNamedAndAskedAbout)
+{
+    g.Set_Cell_Text(1, 1, QStringLiteral("Łódź"));
+    g.Set_Cell_Text(1, 3, QStringLiteral("ń"));
+    g.Set_Cell_Text(2, 4, QStringLiteral("Gdańsk ń"));
+    for (int32_t format : {Grid_Export_Format::CSV, Grid_Export_Format::ASCII}) {
+        const QByteArray extension = Grid_Export_Extension(format).toLatin1();
+        SCOPED_TRACE(extension.constData());
+        const QString ziel = Target(extension.constData());
+        messages.Clear_Log();
+        host.Opened.clear();
+        registry.Grid_Export(g, format);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Export"));
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Die ") + QString::fromLatin1(extension) + QStringLiteral("-Datei\r\n\r\n'") + ziel +
+                      QStringLiteral("'\r\n\r\nwird im Zeichensatz Windows-1252 gespeichert, der diese Zeichen nicht "
+                                     "enthält:\r\n\r\n"
+                                     "'Ł' (U+0141) in Zeile 1, Spalte 'Bezeichnung'\r\n"
+                                     "'ź' (U+017A) in Zeile 1, Spalte 'Bezeichnung'\r\n"
+                                     "'ń' (U+0144) in Zeile 2, Spalte 'Notiz'\r\n\r\n"
+                                     "Sie würden als '?' gespeichert.\r\n\r\nMöchten Sie trotzdem exportieren?"));
+        EXPECT_FALSE(QFile::exists(ziel));
+        EXPECT_TRUE(host.Opened.isEmpty());
+
+        messages.Queue_Answer(Antwort::Ja);
+        registry.Grid_Export(g, format);
+        EXPECT_TRUE(
+            Read_Bytes(ziel).contains("?\xf3"
+                                      "d?"));
+        EXPECT_FALSE(host.Opened.isEmpty());
+    }
+}
+
 TEST_F(Export, ClipboardAsTabSeparatedTextAndItsFailureTold)
 {
     registry.Grid_Export(g, Grid_Export_Format::Clipboard);

@@ -217,6 +217,10 @@ TEST_F(Projekt_Befehle_Test, SaveAsToAFileHeldByAnotherInstanceIsRefused)
     messages.Clear_Log();
     EXPECT_FALSE(Sub_Save_as(u));
     EXPECT_EQ(Anzahl(messages, QStringLiteral("Datei gesperrt")), 1);
+    // A save speaks of overwriting, never of opening.
+    EXPECT_TRUE(messages.Log().back().prompt.endsWith(QStringLiteral(
+        "Benutzer: KOLLEGE\r\nComputername: PC2\r\n\r\nbearbeitet und kann nicht überschrieben werden!")))
+        << messages.Log().back().prompt.toStdString();
     EXPECT_EQ(Inhalt(fremd), QByteArray("[File]\r\nVersion=2018\r\n"));
     EXPECT_EQ(projekt.Massen_Datei, pfad);
 }
@@ -417,18 +421,89 @@ TEST_F(Projekt_Befehle_Test, DamagedFileLeavesTheOpenProjectAlone)
     EXPECT_EQ(Inhalt(kaputt), text);
 }
 
-TEST_F(Projekt_Befehle_Test, FileHeldByAnotherInstanceGivesANewProject)
+// A colleague's project made under umask 077: the permission is the cause,
+// told with the file's owner and rights, not as a file cut short. Where a
+// project was open it stays; at the start there was none to speak of. The
+// file is left as it is.
+TEST_F(Projekt_Befehle_Test, AProjectTheUserMayNotReadIsToldForItsPermission)
+{
+    QTemporaryDir anderer;
+    ASSERT_EQ(::chmod(QFile::encodeName(anderer.path()).constData(), 0777), 0);
+    const QString fremd = anderer.filePath(QStringLiteral("fremd.Massen"));
+    const QByteArray inhalt = "[File]\r\nVersion=2018.0\r\n";
+    Schreiben(fremd, inhalt);
+    // Root's file, read by another user; where the test does not run as
+    // root, the tester's own without any right.
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), root ? 0600 : 0), 0);
+    const QString grund =
+        root ? QStringLiteral(
+                   "Sie haben kein Leserecht für die Datei. Sie gehört dem Benutzer 'root' und der Gruppe "
+                   "'root' (rw-------). Bitten Sie den Benutzer 'root', Ihnen das Leserecht zu geben.")
+             : QStringLiteral(
+                   "Sie haben kein Leserecht für die Datei (---------). Geben Sie es sich, oder lassen "
+                   "Sie es sich geben.");
+    const QString kopf = QStringLiteral("Die Massen-Datei\r\n\r\n'") + fremd +
+                         QStringLiteral("'\r\n\r\nkann nicht geöffnet werden:\r\n") + grund +
+                         QStringLiteral("\r\n\r\n");
+    Run_Unprivileged(dir.path(), [&] {
+        messages.Clear_Log();
+        EXPECT_EQ(Start_Öffnen(u, fremd), Öffnen_Ergebnis::Unlesbar);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt, kopf + QStringLiteral("Die Datei bleibt unverändert."));
+
+        const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+        messages.Clear_Log();
+        QString datei = fremd;
+        EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Unlesbar);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  kopf + QStringLiteral("Die Datei bleibt unverändert, das bisherige Projekt bleibt geöffnet."));
+        EXPECT_EQ(projekt.Massen_Datei, pfad);
+    });
+    ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), 0600), 0);
+    EXPECT_EQ(Inhalt(fremd), inhalt);
+}
+
+// Every refusal that leaves a new project (a held file, a held project
+// beside a backup, a newer file where the project had no file of its own)
+// leaves it unchanged: the one save question the open asked ("Nein") is
+// not asked again, neither by the new project nor at the end.
+TEST_F(Projekt_Befehle_Test, ARefusedOpenLeavesANewProjectThatAsksNothing)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
-    Sub_New(u);
-    dokument.set_Save(false);
+    ASSERT_TRUE(Sub_Save(u, Pfad(QStringLiteral("a.Massen"))));  // a backup a.XXX beside it
+    QByteArray neuer = Inhalt(pfad);
+    neuer.replace("Version=2018.0", "Version=2019.5");
+    Schreiben(Pfad(QStringLiteral("neuer.Massen")), neuer);
+    Unlock_File(sperre);
     Projekt_Sperre andere(QStringLiteral("KOLLEGE"), QStringLiteral("PC2"));
     ASSERT_TRUE(Lock_File(andere, pfad, messages));
-    QString datei = pfad;
-    messages.Clear_Log();
-    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Gesperrt);
-    EXPECT_EQ(Anzahl(messages, QStringLiteral("Datei gesperrt")), 1);
-    EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
+    struct Fall {
+        const char* name;
+        Öffnen_Ergebnis ergebnis;
+        const char* meldung;
+    } const fälle[] = {
+        {"a.Massen", Öffnen_Ergebnis::Gesperrt, "Datei gesperrt"},
+        {"a.XXX", Öffnen_Ergebnis::Gesperrt, "Datei gesperrt"},
+        {"neuer.Massen", Öffnen_Ergebnis::Version, "Versionskonflikt"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Sub_New(u);  // a new project, changed: the open asks
+        ASSERT_TRUE(dokument.Save_Enabled());
+        messages.Clear_Log();
+        messages.Queue_Answer(Antwort::OK);  // the refusal
+        messages.Queue_Answer(Antwort::Nein);
+        QString datei = Pfad(QString::fromUtf8(f.name));
+        EXPECT_EQ(Sub_Open(u, datei, false), f.ergebnis);
+        EXPECT_EQ(Anzahl(messages, QString::fromUtf8(f.meldung)), 1);
+        EXPECT_EQ(Anzahl(messages, QStringLiteral("Speichern")), 1);
+        EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
+        EXPECT_FALSE(dokument.Save_Enabled());
+        EXPECT_TRUE(Soll_ich_sichern(u));
+        EXPECT_EQ(Anzahl(messages, QStringLiteral("Speichern")), 1);
+    }
 }
 
 // A start on a project a colleague holds: the splash goes before the user
@@ -646,6 +721,41 @@ TEST_F(Projekt_Befehle_Test, AFileTheUserMayNotWriteIsNeverReplaced)
         EXPECT_TRUE(Inhalt(neu).contains("=77"));
         EXPECT_EQ(Inhalt(pfad), alt);
         EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("a.XXX"))));
+    });
+}
+
+// In a folder with the sticky bit that several users share, another user's
+// project may be written but not replaced: the save says so, naming the
+// folder and the file's owner, never "the operation is not permitted"; the
+// file stays as it was.
+TEST_F(Projekt_Befehle_Test, ASaveInAStickyFolderNamesTheOwnerWhoAloneMayReplaceTheFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only another user's file shows the sticky bit's refusal: the test saves as user 65534 "
+                        "where it runs as root";
+    QTemporaryDir geteilt;
+    ASSERT_EQ(::chmod(QFile::encodeName(geteilt.path()).constData(), 01777), 0);
+    const QString pfad = geteilt.filePath(QStringLiteral("p.Massen"));
+    Sub_New(u);
+    ASSERT_TRUE(Sub_Save(u, pfad));
+    Unlock_File(sperre);
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0666), 0);
+    const QByteArray alt = Inhalt(pfad);
+    Run_Unprivileged(dir.path(), [&] {
+        QString datei = pfad;
+        ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
+        dokument.set_Save(true);
+        messages.Clear_Log();
+        EXPECT_FALSE(Sub_Save(u, QString()));
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Die Massen-Datei\r\n\r\n'") + pfad +
+                      QStringLiteral("'\r\n\r\nkonnte nicht gespeichert werden:\r\nIm Ordner '") + geteilt.path() +
+                      QStringLiteral("' (für mehrere Benutzer freigegeben, mit Sticky-Bit) darf nur der Benutzer "
+                                     "'root', dem die Datei gehört, sie ersetzen oder löschen. Wählen Sie einen "
+                                     "anderen Dateinamen.\r\n\r\nDie bisher gespeicherte Datei bleibt unverändert."));
+        EXPECT_EQ(Inhalt(pfad), alt);
+        Unlock_File(sperre);
     });
 }
 

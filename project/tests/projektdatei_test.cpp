@@ -920,8 +920,7 @@ TEST_F(Projektdatei_Test, CharactersTheFileCannotHoldAreReadAndNamedWithTheirPla
     p.Druck_Kopf.Text3 = QStringLiteral("Blatt \U0001F600");
 
     qsizetype alle = 0;
-    const std::vector<Projektdatei_Fremdes_Zeichen> fremde =
-        Projektdatei_Fremde_Zeichen(p, {}, QStringLiteral("2018.0"), 10, &alle);
+    const std::vector<Fremdes_Zeichen> fremde = Projektdatei_Fremde_Zeichen(p, {}, QStringLiteral("2018.0"), 10, &alle);
     ASSERT_EQ(fremde.size(), 3u);
     EXPECT_EQ(alle, 3);
     EXPECT_EQ(fremde[0].Zeichen, QStringLiteral("'\U0001F600' (U+1F600)"));

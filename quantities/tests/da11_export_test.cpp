@@ -280,6 +280,34 @@ TEST(DA11_Export, EineCodepageUndNichtsStillErsetzt)
     EXPECT_NE(lesen().find(K("0102003", "* Lagebezeichnung: 'Gda?sk'", "0012A3")), std::string::npos);
 }
 
+// A field the file writes into the block of every section (the line's
+// name) or of two (a manhole between them) is one place: each character it
+// lacks is named there once, and counted once.
+TEST(DA11_Export, JederOrtEinmalGenannt)
+{
+    QTemporaryDir dir;
+    DA11_Projekt t;
+    t.projekt.Strang_Array.clear();
+    t.Strang(QStringLiteral("Gdańsk"), 3);
+    t.projekt.Strang(1).Schächte(2).Schacht_Beschreibung = QStringLiteral("Kńa");
+    for (int32_t j = 1; j <= 3; ++j) {
+        t.h(1, j).Blattnummer = static_cast<int16_t>(11 + j);
+        t.h(1, j).V_Aushub_Haltung = 1.25f;
+        t.h(1, j).HA_OZ = QStringLiteral("01.02.00") + QString::number(j);
+    }
+    Sub_Prüfe_DA11(t.projekt);
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 0);
+    EXPECT_FALSE(DA11_Datei_Schreiben(t.projekt, l, dir.filePath(QStringLiteral("A.D11")), t.messages));
+    ASSERT_EQ(t.messages.Log().size(), 1u);
+    const QString& frage = t.messages.Log()[0].prompt;
+    EXPECT_TRUE(frage.contains(
+        QStringLiteral("der diese Zeichen nicht enthält:\r\n\r\n"
+                       "'ń' (U+0144) in Strang 1 'Gdańsk', Schacht 2 'Kńa': Schacht_Beschreibung\r\n"
+                       "'ń' (U+0144) in Strang 1 'Gdańsk': Bezeichnung\r\n\r\nSie würden als '?' gespeichert.")))
+        << frage.toStdString();
+}
+
 // The window's DA11 export writes as every output: the project, its side
 // files and its catalogue are refused with the message, and a link planted
 // at the target while the file is written is refused before the rename;

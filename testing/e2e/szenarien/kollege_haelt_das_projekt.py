@@ -1,4 +1,4 @@
-"""A colleague holds the project: started on it, the program tells "Datei gesperrt" once its splash is gone and shows a new project that asks no save question, also not when the program ends; the project and the colleague's lock stay as they were. The colleague is another user's program holding the lock (user 65534 when the runner is root, else another process of the runner)."""
+"""A colleague holds the project: started on it, the program tells "Datei gesperrt" once its splash is gone and shows a new project that asks no save question; "Öffnen" of the project in the window is told the same way and leaves the new project as unchanged, so the end asks nothing either; the project and the colleague's lock stay as they were. The colleague is another user's program holding the lock (user 65534 when the runner is root, else another process of the runner)."""
 import os
 import shutil
 import subprocess
@@ -26,7 +26,7 @@ def kollege_sperrt(s, pfad, benutzer):
 
 
 def szenario(s):
-    """A colleague holds the project: started on it, the program tells "Datei gesperrt" once its splash is gone and shows a new project that asks no save question, also not when the program ends; the project and the colleague's lock stay as they were. The colleague is another user's program holding the lock (user 65534 when the runner is root, else another process of the runner)."""
+    """A colleague holds the project: started on it, the program tells "Datei gesperrt" once its splash is gone and shows a new project that asks no save question; "Öffnen" of the project in the window is told the same way and leaves the new project as unchanged, so the end asks nothing either; the project and the colleague's lock stay as they were. The colleague is another user's program holding the lock (user 65534 when the runner is root, else another process of the runner)."""
     benutzer = als_anderer_benutzer(s)
     pfad = s.projekt("Kanal.Massen")
     # The office's shared project folder: every user writes the lock's side file there.
@@ -45,10 +45,16 @@ def szenario(s):
         s.hauptfenster(proc)
         s.fenster("^- ohne Namen -$")
         gleich([titel for titel, _ in meldungen(proc)], ["Datei gesperrt"], "Meldungen beim Start")
+        # "Öffnen" of the held project in the window: told again, the new project it leaves is as
+        # unchanged as the start's.
+        s.klick(proc, "Open_Button")
+        dateiname_eintippen(s, "Öffnen", pfad)
+        antworten(s, "Datei gesperrt", "Return")
+        s.fenster("^- ohne Namen -$")
         # Nobody changed the new project: the end asks nothing.
         beenden_über_menü(s, proc)
         gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-        gleich([titel for titel, _ in meldungen(proc)], ["Datei gesperrt"], "Meldungen bis zum Ende")
+        gleich([titel for titel, _ in meldungen(proc)], ["Datei gesperrt"] * 2, "Meldungen bis zum Ende")
         gleich(lies(pfad), vorher, "Projekt des Kollegen")
         if kollege.poll() is not None:
             raise Fehlschlag("der Kollege verlor sein Programm")
