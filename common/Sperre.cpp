@@ -161,10 +161,22 @@ bool Prüfen(QString& file, bool show_message, Message_Service& messages, bool s
     if (!File_Exists(file, File_Kind::Datei)) return true;
     int error = 0;
     const Os_Sperre::Probe probe = Os_Sperre::Test(file, error);
+    // A file the user may not open cannot be tested for a lock: its
+    // permission is the reason, never a lock of anybody's. A save goes on
+    // to its own check of the file's write protection, which tells it with
+    // the file's owner; an open tells the missing read permission.
+    const bool verwehrt = probe == Os_Sperre::Probe::Fehler && (error == EACCES || error == EPERM);
+    const QString leseschutz = verwehrt && !speichern ? Leseschutz_Grund(file) : QString();
+    if (verwehrt && speichern) return true;
     const int folder_error = probe == Os_Sperre::Probe::Frei ? Folder_Write_Error(file) : 0;
     if (probe == Os_Sperre::Probe::Frei && folder_error == 0) return true;
     if (!show_message) return false;
-    if (folder_error != 0)
+    if (!leseschutz.isEmpty())
+        Show_Message(messages, Msg::OK + Msg::Kritisch,
+                     QStringLiteral("Die Datei '") + file + QStringLiteral("' ") + Nicht_Möglich(false) + Crlf + Crlf +
+                         leseschutz,
+                     QStringLiteral("Öffnen"));
+    else if (folder_error != 0)
         Tell_Folder_Protected(file, folder_error, messages, speichern);
     else
         Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages, speichern);

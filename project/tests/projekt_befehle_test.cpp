@@ -225,6 +225,58 @@ TEST_F(Projekt_Befehle_Test, SaveAsToAFileHeldByAnotherInstanceIsRefused)
     EXPECT_EQ(projekt.Massen_Datei, pfad);
 }
 
+// A colleague's file the user may not even read cannot be tested for a
+// lock, and nobody holds it as far as anyone can tell: the permission is
+// named, never "gesperrt". A save as onto it is told as onto any file the
+// user may not write ("Nein": nothing written); the open of a backup beside
+// such a project file names the missing read permission.
+TEST_F(Projekt_Befehle_Test, AFileTheUserMayNotReadIsNeverToldAsLocked)
+{
+    QTemporaryDir anderer;
+    ASSERT_EQ(::chmod(QFile::encodeName(anderer.path()).constData(), 0777), 0);
+    const QString fremd = anderer.filePath(QStringLiteral("fremd.Massen"));
+    const QString sicherung = anderer.filePath(QStringLiteral("fremd.XXX"));
+    const QByteArray inhalt = Inhalt(Gespeichert(QStringLiteral("vorlage.Massen")));
+    Unlock_File(sperre);
+    Schreiben(fremd, inhalt);
+    Schreiben(sicherung, inhalt);
+    ASSERT_EQ(::chmod(QFile::encodeName(sicherung).constData(), 0644), 0);
+    // Root's file, used by another user; where the test does not run as
+    // root, the tester's own without any right.
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), root ? 0600 : 0), 0);
+    Run_Unprivileged(dir.path(), [&] {
+        const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+        dokument.set_Save(true);
+        fenster.Dialog_Antwort = fremd;
+        messages.Clear_Log();
+        messages.Queue_Answer(Antwort::Nein);
+        EXPECT_FALSE(Sub_Save_as(u));
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datei schreibgeschützt"));
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Die Massen-Datei\r\n\r\n'") + fremd +
+                      QStringLiteral("'\r\n\r\nist schreibgeschützt und wird nicht überschrieben.\r\n\r\n"
+                                     "Möchten Sie das Projekt mit \"Speichern unter...\" unter einem anderen Namen "
+                                     "speichern?"));
+        EXPECT_EQ(projekt.Massen_Datei, pfad);
+
+        dokument.set_Save(false);
+        messages.Clear_Log();
+        QString datei = sicherung;
+        EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Gesperrt);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Öffnen"));
+        EXPECT_TRUE(messages.Log()[0].prompt.startsWith(
+            QStringLiteral("Die Datei '") + fremd +
+            QStringLiteral("' kann nicht geöffnet werden!\r\n\r\nSie haben kein Leserecht für die Datei")))
+            << messages.Log()[0].prompt.toStdString();
+    });
+    ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), 0600), 0);
+    EXPECT_EQ(Inhalt(fremd), inhalt);
+    EXPECT_EQ(Inhalt(sicherung), inhalt);
+}
+
 TEST_F(Projekt_Befehle_Test, TheSampleProjectIsNotOverwritten)
 {
     QDir().mkdir(Pfad(QStringLiteral("Demo")));
