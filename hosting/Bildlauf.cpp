@@ -215,6 +215,16 @@ QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, con
     return ziel;
 }
 
+bool Etwas_Darüber(int oben, const QWidget* surface)
+{
+    if (!surface) return false;
+    for (const QWidget* w : surface->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->width() <= 0 || w->height() <= 0 || !w->isVisibleTo(surface)) continue;
+        if (w->mapTo(surface, QPoint(0, w->height())).y() <= oben) return true;
+    }
+    return false;
+}
+
 QWidget* Gezeigtes_Steuerelement(QWidget* fokus, const QWidget* surface)
 {
     QWidget* platziert = nullptr;

@@ -68,6 +68,13 @@ void Köpfe_Anheften(QWidget* surface, int oben);
 QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, const QRect& caption, const QRect& heading,
                            bool pinned, QPoint max);
 
+// Whether anything shown on surface lies wholly above the line oben
+// (surface pixels). Where nothing does, only the surface's margin stands
+// above a stretch from there down, and the stretch is shown from the
+// surface's top: a page shown a few pixels down would cut its first row
+// (its headings and the buttons beside them) for no gain.
+bool Etwas_Darüber(int oben, const QWidget* surface);
+
 // What the keys reached as the user sees it on a scrolled surface: the
 // outermost control placed below the surface (a text box, not the edit
 // inside it; a drop-down list, not its button); else the nearest widget

@@ -304,9 +304,13 @@ bool Tab_Control::eventFilter(QObject* watched, QEvent* event)
 {
     // A click leaves the page where it stands, so that the click lands on
     // what the user aimed at; the keys (Tab, Enter's chain, an access key)
-    // and the focus the program gives bring the control into view.
+    // and the focus the program gives bring the control into view. The keys
+    // handed back as a window or a list closes over the page go back to
+    // where they were, and the page stays where the user left it.
     if (event->type() == QEvent::FocusIn) {
-        if (watched->isWidgetType() && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        if (watched->isWidgetType() && grund != Qt::MouseFocusReason && grund != Qt::ActiveWindowFocusReason &&
+            grund != Qt::PopupFocusReason)
             Fokus_Zeigen(static_cast<QWidget*>(watched));
         return false;
     }
@@ -359,8 +363,16 @@ void Tab_Control::Fokus_Zeigen(QWidget* fokus)
     const QPoint jetzt(s_.HScroll_Active ? hscroll_->value() : 0, s_.VScroll_Active ? vscroll_->value() : 0);
     const QPoint max(s_.HScroll_Active ? hscroll_->maximum() : 0, s_.VScroll_Active ? vscroll_->maximum() : 0);
     const QLabel* kopf = Gruppen_Überschrift(control, frame);
-    const QPoint ziel = Page_Scroll_To_Show(jetzt, QSize(s_.Client_Width, s_.Client_Height), r, caption,
-                                            Kopf_Ort(kopf, frame), Kopf_Angeheftet(kopf), max);
+    QPoint ziel = Page_Scroll_To_Show(jetzt, QSize(s_.Client_Width, s_.Client_Height), r, caption,
+                                      Kopf_Ort(kopf, frame), Kopf_Angeheftet(kopf), max);
+    // Scrolled up to a heading in the page's first row, the page goes on to
+    // its top where only its margin lies above and the area holds all from
+    // there down to the control: the heading's top would cut the buttons
+    // beside it.
+    const QRect gezeigt = r | caption | Kopf_Ort(kopf, frame);
+    if (kopf && ziel.y() > 0 && ziel.y() < jetzt.y() && gezeigt.bottom() < s_.Client_Height &&
+        !Etwas_Darüber(gezeigt.top(), frame))
+        ziel.setY(0);
     // The bars stand where the page stands (Place_Frames): setting one moves
     // the page by Page_Scrolled, as a move of the bar by the mouse does.
     if (s_.HScroll_Active) hscroll_->setValue(ziel.x());

@@ -6,6 +6,7 @@
 
 #include "hosting/Ole_Form.h"
 #include "hosting/Bilddichte.h"
+#include "hosting/Bildlauf.h"
 #include "hosting/Standbild.h"
 
 #include <QFontMetrics>
@@ -201,6 +202,9 @@ void Tab_Control::Place_Frames()
                 frame->setGeometry(QRect(Frame_Target(frame, QPoint(c.Left, c.Top)), QSize(cw, ch)));
                 frame->clearMask();
                 frame->raise();
+                // Unscrolled, its column headings stand in their own place,
+                // wherever the page last stood when it was left.
+                Köpfe_Anheften(frame, 0);
             } else {
                 const int w = s_.HScroll_Active ? get_Max(1, t.Frame_Width) : cw;
                 const int h = s_.VScroll_Active ? get_Max(1, t.Frame_Height) : ch;
@@ -229,6 +233,10 @@ void Tab_Control::Place_Frames()
                     }
                 }
                 Clip_To_Page(frame);
+                // The bars were set without telling (Page_Scrolled): the
+                // column headings follow where the page stands now, also
+                // when it comes back placed anew at its top.
+                Köpfe_Anheften(frame, s_.VScroll_Active ? vscroll_->value() : 0);
                 // A page placed anew at its top left (shown the first time,
                 // the strip resized) shows the control that has the keys.
                 if (neu_platziert) Fokus_Zeigen(frame->window()->focusWidget());
