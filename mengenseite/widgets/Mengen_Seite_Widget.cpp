@@ -79,6 +79,9 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
         Control_Site* site = Add_Control(std::move(l), p);
         gruppierung_ = static_cast<UVO_2013_List_*>(site->Object());
         gruppierung_->Let_Sorted(false);
+        // It only chooses, as the program's other lists do: a typed text
+        // would stand in it while the list stays grouped as before.
+        gruppierung_->Let_Locked(true);
         for (const QString& e : Gruppierung_Einträge()) gruppierung_->AddItem(e);
         site->Set_ToolTipText(QStringLiteral("wählt die Gruppierung der Liste aus"));
         connect(gruppierung_, &UVO_2013_List_::Click, this, [this](QString&, int32_t&, int32_t& index) {
@@ -92,6 +95,8 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
     QWidget::setTabOrder(sel_all_, leisten_.front());
     QWidget::setTabOrder(leisten_.front(), gruppierung_);
     QWidget::setTabOrder(gruppierung_, grid_->Table());
+    // Return goes on as Tab does, to the list the grouping orders.
+    connect(gruppierung_, &UVO_2013_List_::ReturnPress, this, [this] { grid_->Table()->setFocus(Qt::TabFocusReason); });
 
     Grid_Control* g = grid_;
     connect(g, &Grid_Control::Check_Changed, this, [this](int32_t r, int32_t) { modell_.Check_Geändert(r); });

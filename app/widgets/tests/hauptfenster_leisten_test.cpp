@@ -2,6 +2,7 @@
 // order of each page, and page 3's list toolbar and grouping list used by
 // the keys alone.
 #include "app/widgets/tests/hauptfenster_fixture.h"
+#include "common/widgets/Fokus.h"
 #include "controls/entry/list/UVO_2013_List.h"
 #include "controls/entry/widgets/List_Popup.h"
 #include "controls/tab/UVO_2013_Tab.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace hauptfenster_leisten_test {
 
@@ -161,6 +163,78 @@ TEST_F(Leisten_Tasten, Page3sToolsAndGroupingByTheKeys)
     EXPECT_EQ(gruppierung->Text(), QStringLiteral("DN+RM"));
     EXPECT_EQ(modell.Gruppierung(), 5);
     EXPECT_EQ(f.Dokument().Ansicht().Current_Gruppierung, 5);
+}
+
+// The grouping list only chooses, as the program's other lists do: what
+// is typed into it changes neither what it shows nor the grouping, Return
+// goes on to the list as Tab does, and Alt+Down or Down with the arrows
+// choose; it shows the grouping in effect throughout.
+TEST_F(Leisten_Tasten, TheGroupingListOnlyChoosesAndReturnGoesOnToTheList)
+{
+    DIN_EN_1610& f = Aktiv();
+    Seite_Zeigen(3);
+    Mengen_Seite_Modell& modell = f.Mengenseite().Modell();
+    UVO_2013_List_* gruppierung = f.Mengenseite().Seite_Widget()->Gruppierung();
+    auto* dn = f.Mengenseite().Seite_Widget()->findChild<Grid_Control*>(QStringLiteral("DN"));
+    ASSERT_NE(dn, nullptr);
+    ASSERT_EQ(modell.Gruppierung(), 0);
+    const auto hinein = [&] {
+        Set_Focus_Safe(gruppierung);
+        QApplication::processEvents();
+        return gruppierung->isAncestorOf(QApplication::focusWidget());
+    };
+    const auto tippen = [&](const QString& text) {
+        for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        timers->Advance(250);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* was;
+        std::function<void()> tasten;
+        QString text;  // what the list shows after it, the grouping in effect
+        int32_t index;
+        bool in_der_liste;  // the keys went on to the list
+    } fälle[] = {
+        {"Space", [&] { Taste(Qt::Key_Space); }, QStringLiteral("Keine"), 0, false},
+        {"Backspace", [&] { Taste(Qt::Key_Backspace); }, QStringLiteral("Keine"), 0, false},
+        {"Strang getippt, Return",
+         [&] {
+             tippen(QStringLiteral("Strang"));
+             Taste(Qt::Key_Return);
+         },
+         QStringLiteral("Keine"), 0, true},
+        // Alt+Down opens it; Down goes to the entry after "Keine".
+        {"Alt+Down, Down, Return",
+         [&] {
+             Taste(Qt::Key_Down, Qt::AltModifier);
+             ASSERT_TRUE(gruppierung->IsDropped());
+             QTest::keyClick(gruppierung->Popup()->View(), Qt::Key_Down);
+             QTest::keyClick(gruppierung->Popup()->View(), Qt::Key_Return);
+             timers->Advance(250);
+             QApplication::processEvents();
+         },
+         QStringLiteral("Strang"), 1, false},
+        {"DN getippt, Return, on a grouping",
+         [&] {
+             tippen(QStringLiteral("DN"));
+             Taste(Qt::Key_Return);
+         },
+         QStringLiteral("Strang"), 1, true},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        ASSERT_TRUE(hinein());
+        fall.tasten();
+        EXPECT_FALSE(gruppierung->IsDropped());
+        EXPECT_EQ(gruppierung->Text(), fall.text);
+        EXPECT_EQ(gruppierung->Listindex(), fall.index);
+        EXPECT_EQ(modell.Gruppierung(), fall.index);
+        EXPECT_EQ(f.Dokument().Ansicht().Current_Gruppierung, fall.index);
+        if (fall.in_der_liste)
+            EXPECT_TRUE(dn->isAncestorOf(QApplication::focusWidget()));
+        else
+            EXPECT_TRUE(gruppierung->isAncestorOf(QApplication::focusWidget()));
+    }
 }
 
 }  // namespace hauptfenster_leisten_test
