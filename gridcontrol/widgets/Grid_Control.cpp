@@ -173,6 +173,25 @@ public:
         return edit;
     }
 
+    // The current cell, while the keys are in the grid, shows a frame in the
+    // grid's selection border colour in place of the style's own mark: that
+    // is a shade of the row's colour, which an error's fill (or any cell's
+    // own colour) hides, and a keyboard user would not see where the keys
+    // stand.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem ohne = option;
+        ohne.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, ohne, index);
+        if (!(option.state & QStyle::State_HasFocus)) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(Qt_Farbe(owner_.model_.Look().Selection_Border_Color), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
 protected:
     // The selection changes a row's background only: a cell's own text
     // colour (the grey of a row switched off) stays visible in the selected

@@ -125,6 +125,60 @@ TEST_F(Control, ACellsErrorIsSeenAndReadWhenTheKeysReachIt)
         << fehlerzelle.name().toStdString();
 }
 
+// The current cell reached by the keys shows a frame, on a cell with an
+// error's own fill too: a ring round the cell (at most two pixels in from
+// its edge) of which at least half the pixels stand out from its fill.
+TEST_F(Control, TheCurrentCellKeepsItsFrameOnAnErrorsFill)
+{
+    model.Set_Cell_Back_Color(4, 2, Farbe::RGB(255, 216, 216));
+    model.Set_Cell_Error(4, 2, true);
+    Grid_Control g(model);
+    g.resize(400, 300);
+    ASSERT_TRUE(Aktiv_Gezeigt(g));
+    QTableView* t = g.Table();
+    t->setFocus(Qt::TabFocusReason);
+    // Most of a cell's pixels.
+    const auto füllung = [](const QImage& bild) {
+        std::map<QRgb, int> zahl;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) ++zahl[bild.pixel(x, y)];
+        return QColor(
+            std::max_element(zahl.begin(), zahl.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    };
+    const auto rahmen = [&](const QModelIndex& zelle) {
+        const QImage bild = t->viewport()->grab(t->visualRect(zelle)).toImage();
+        const QColor grund = füllung(bild);
+        const auto hebt_ab = [&](int x, int y) {
+            const QColor c(bild.pixel(x, y));
+            return std::max({std::abs(c.red() - grund.red()), std::abs(c.green() - grund.green()),
+                             std::abs(c.blue() - grund.blue())}) > 60;
+        };
+        for (int k = 0; k <= 2; ++k) {
+            const int r = bild.width() - 1 - k, u = bild.height() - 1 - k;
+            int abgehoben = 0, alle = 0;
+            for (int x = k; x <= r; ++x, alle += 2) abgehoben += hebt_ab(x, k) + hebt_ab(x, u);
+            for (int y = k + 1; y < u; ++y, alle += 2) abgehoben += hebt_ab(k, y) + hebt_ab(r, y);
+            if (2 * abgehoben >= alle) return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* was;
+        int zeile, spalte;  // from 0
+    } fälle[] = {{"a plain cell", 2, 1}, {"the error's cell", 3, 1}, {"a plain cell after it", 3, 2}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        const QModelIndex zelle = model.index(fall.zeile, fall.spalte);
+        t->setCurrentIndex(zelle);
+        QTest::keyClick(t, Qt::Key_Down);
+        QTest::keyClick(t, Qt::Key_Up);
+        ASSERT_EQ(t->currentIndex(), zelle);
+        EXPECT_TRUE(rahmen(zelle));
+        // Another cell of its row has none.
+        EXPECT_FALSE(rahmen(model.index(fall.zeile, 0)));
+    }
+}
+
 // A desktop with a dark palette: the grid's rows and headings keep dark
 // text on their own light colours, on a window in the desktop's colours too.
 TEST_F(Control, UnderADarkDesktopTheRowsAndHeadingsKeepDarkText)
