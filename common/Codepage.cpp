@@ -223,6 +223,25 @@ bool Gültiges_Utf8(const uchar* p, const uchar* e, bool& mehrbytig)
 }  // namespace hier
 }  // namespace
 
+Oem_Seite Oem_Seite_Erkennen(QByteArrayView bytes)
+{
+    // The umlauts and ß of each code page: never letters in the other one
+    // that a German text would hold (C4 is a box line in code page 850, 84
+    // a low quote in Windows-1252).
+    static constexpr uchar ansi[] = {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF};
+    static constexpr uchar oem[] = {0x8E, 0x99, 0x9A, 0x84, 0x94, 0x81, 0xE1};
+    bool hoch = false, a = false, o = false;
+    for (const char z : bytes) {
+        const auto c = static_cast<uchar>(z);
+        if (c < 0x80) continue;
+        hoch = true;
+        a = a || std::find(std::begin(ansi), std::end(ansi), c) != std::end(ansi);
+        o = o || std::find(std::begin(oem), std::end(oem), c) != std::end(oem);
+    }
+    if (!hoch || (o && !a)) return Oem_Seite::Oem;
+    return a && !o ? Oem_Seite::Ansi : Oem_Seite::Offen;
+}
+
 Text_Kodierung Text_Kodierung_Erkennen(QByteArrayView bytes)
 {
     const auto* b = reinterpret_cast<const uchar*>(bytes.data());

@@ -35,6 +35,15 @@ QStringView Oem_Schlicht(char16_t zeichen);
 // (its first unit, for a pair of surrogates), from von on; -1 when none.
 qsizetype Ansi_Fremd(QStringView text, qsizetype von = 0);
 
+// Which code page the bytes of a text meant to be in code page 850 were
+// written in, judged by the German umlauts and ß: other programs write the
+// tender-exchange files in Windows-1252. Its bytes of them (C4 D6 DC E4 F6
+// FC DF) and none of code page 850's (8E 99 9A 84 94 81 E1) is Windows-1252;
+// the reverse, or no byte above 127, code page 850; both, or other bytes
+// above 127 only, cannot be decided (Offen).
+enum class Oem_Seite : uint8_t { Oem, Ansi, Offen };
+Oem_Seite Oem_Seite_Erkennen(QByteArrayView bytes);
+
 // How the bytes of a text file are encoded. This system writes
 // Windows-1252; text editors save UTF-8 (with or without a byte-order
 // mark) and UTF-16.

@@ -171,7 +171,8 @@ int D83(const QString& datei)
         Fehler(QStringLiteral("'") + datei + QStringLiteral("': ") + baum.Hinweis);
         return Exit_Unlesbar;
     }
-    if (!baum.Maske_Hinweis.isEmpty()) Fehler(baum.Maske_Hinweis);
+    for (const QString* h : {&baum.Codepage_Hinweis, &baum.Tab_Hinweis, &baum.Maske_Hinweis})
+        if (!h->isEmpty()) Fehler(*h);
     QByteArray out;
     qsizetype nicht_wählbar = 0;
     std::function<void(int32_t)> knoten = [&](int32_t k) {

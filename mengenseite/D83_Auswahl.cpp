@@ -71,6 +71,8 @@ QString D83_Auswahl::Hinweis(int32_t knoten) const
 {
     QStringList zeilen;
     if (!meldung_.isEmpty()) zeilen << meldung_;
+    if (!baum_.Codepage_Hinweis.isEmpty()) zeilen << baum_.Codepage_Hinweis;
+    if (!baum_.Tab_Hinweis.isEmpty()) zeilen << baum_.Tab_Hinweis;
     if (!baum_.Maske_Hinweis.isEmpty()) zeilen << baum_.Maske_Hinweis;
     if (!baum_.Hinweis.isEmpty()) zeilen << baum_.Hinweis;
     if (const QString g = Grund(knoten); !g.isEmpty()) zeilen << g;

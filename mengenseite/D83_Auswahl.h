@@ -42,9 +42,10 @@ public:
     // none is selected.
     QString Grund(int32_t knoten) const;
     // The line under the tree: what is said of the file as a whole (why it
-    // could not be read, that its own mask is missing or broken, why it
-    // yields no position), then why node k cannot be taken, each on a line
-    // of its own.
+    // could not be read, the code page its texts were read in where it is
+    // not code page 850, tabs that make no record, that its own mask is
+    // missing or broken, why it yields no position), then why node k cannot
+    // be taken, each on a line of its own.
     QString Hinweis(int32_t knoten) const;
     // Cancelled: both answers empty, the window hides.
     void Abbrechen();

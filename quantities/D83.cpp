@@ -19,18 +19,30 @@ namespace {
 namespace hier {
 
 // How the file's records are encoded: code page 850 as the exchange format
-// has it, or UTF-8 where an editor or another program saved them so (a valid
-// UTF-8 text with characters of several bytes, or one after a byte order
-// mark); a mark is not part of the first record.
+// has it, Windows-1252 where other programs wrote its umlauts so (and none
+// in code page 850), or UTF-8 where an editor or another program saved them
+// so (a valid UTF-8 text with characters of several bytes, or one after a
+// byte order mark); a mark is not part of the first record. Offen: the
+// bytes do not tell code page 850 from Windows-1252, and are read as the
+// exchange format has them.
 struct D83_Kodierung {
     bool Utf8 = false;
+    Oem_Seite Seite = Oem_Seite::Oem;
     qsizetype Marke = 0;
 };
 
 D83_Kodierung Kodierung_Von(QByteArrayView bytes)
 {
     const Text_Kodierung k = Text_Kodierung_Erkennen(bytes);
-    return {k.Form == Text_Form::Utf8 || k.Form == Text_Form::Utf8_Marke, k.Marke};
+    const bool utf8 = k.Form == Text_Form::Utf8 || k.Form == Text_Form::Utf8_Marke;
+    return {utf8, utf8 ? Oem_Seite::Oem : Oem_Seite_Erkennen(bytes.sliced(k.Marke)), k.Marke};
+}
+
+QString Dekodieren(QByteArrayView teil, const D83_Kodierung& kodierung)
+{
+    if (kodierung.Utf8) return QString::fromUtf8(teil);
+    if (kodierung.Seite == Oem_Seite::Ansi) return Ansi_Decode(teil.data(), teil.size());
+    return Oem_Decode(teil.toByteArray());
 }
 
 // A line without the NUL bytes and end-of-file marks (^Z) at its end: a
@@ -43,44 +55,85 @@ QByteArrayView Ohne_Füllung(QByteArrayView z)
     return z.first(n);
 }
 
-// Calls zeile for each line from von on; CR LF, LF and a lone CR all end a
-// line, and its padding is no part of it.
-void Zeilen(const QByteArray& bytes, qsizetype von, const std::function<bool(QByteArrayView)>& zeile)
+// A line whose runs of blanks an editor turned into tabs: its tabs expanded
+// at every eighth column, as such editors set them, into puffer. passt: so
+// expanded it makes a record, at most 80 columns and in columns 75-80
+// nothing or its six-digit record number; else its columns stand elsewhere
+// and the file is told so.
+QByteArrayView Tabs_Auflösen(QByteArrayView z, bool utf8, QByteArray& puffer, bool& passt)
+{
+    puffer.clear();
+    qsizetype spalte = 0;
+    for (const char c : z) {
+        if (c == '\t') {
+            const qsizetype bis = (spalte / 8 + 1) * 8;
+            puffer.append(bis - spalte, ' ');
+            spalte = bis;
+            continue;
+        }
+        puffer += c;
+        // In a file saved as UTF-8 the columns count characters.
+        if (!utf8 || (static_cast<uchar>(c) & 0xC0) != 0x80) ++spalte;
+    }
+    QString satz = utf8 ? QString::fromUtf8(puffer) : QString::fromLatin1(puffer);
+    while (!satz.isEmpty() && satz.back() == u' ') satz.chop(1);
+    const QString nummer = satz.mid(74);
+    const bool ziffern = std::all_of(nummer.begin(), nummer.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    passt = satz.size() <= 74 || (satz.size() == 80 && ziffern);
+    return puffer;
+}
+
+// Calls zeile for each line from the mark on; CR LF, LF and a lone CR all
+// end a line, its padding is no part of it, and its tabs are expanded
+// (Tabs_Auflösen). erste_tab_zeile, where given, gets the number of the
+// first line whose tabs make no record so (left 0 for none).
+void Zeilen(const QByteArray& bytes, const D83_Kodierung& kodierung, int32_t* erste_tab_zeile,
+            const std::function<bool(QByteArrayView)>& zeile)
 {
     const char* p = bytes.constData();
     const qsizetype n = bytes.size();
-    qsizetype start = von;
+    QByteArray puffer;
+    int32_t nummer = 0;
+    const auto geben = [&](QByteArrayView z) {
+        ++nummer;
+        z = Ohne_Füllung(z);
+        if (z.contains('\t')) {
+            bool passt = true;
+            z = Tabs_Auflösen(z, kodierung.Utf8, puffer, passt);
+            if (!passt && erste_tab_zeile && *erste_tab_zeile == 0) *erste_tab_zeile = nummer;
+        }
+        return zeile(z);
+    };
+    qsizetype start = kodierung.Marke;
     for (qsizetype i = start; i < n; ++i) {
         if (p[i] != '\r' && p[i] != '\n') continue;
-        if (!zeile(Ohne_Füllung(QByteArrayView(p + start, i - start)))) return;
+        if (!geben(QByteArrayView(p + start, i - start))) return;
         if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < n) zeile(Ohne_Füllung(QByteArrayView(p + start, n - start)));
+    if (start < n) geben(QByteArrayView(p + start, n - start));
 }
 
 // A field by 1-based column and length. In a file saved as UTF-8 the
 // columns count characters.
-QString Feld(QByteArrayView zeile, int spalte, int länge, bool utf8)
+QString Feld(QByteArrayView zeile, int spalte, int länge, const D83_Kodierung& kodierung)
 {
-    if (utf8) return Str_Trim(QString::fromUtf8(zeile).mid(spalte - 1, länge));
+    if (kodierung.Utf8) return Str_Trim(QString::fromUtf8(zeile).mid(spalte - 1, länge));
     if (zeile.size() < spalte) return QString();
-    const QByteArrayView teil = zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1)));
-    return Str_Trim(Oem_Decode(teil.toByteArray()));
+    return Str_Trim(
+        Dekodieren(zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1))), kodierung));
 }
 
 // The same field untrimmed and filled with blanks to its length: the places
 // of a position number count from the field's first column.
-QString Feld_Roh(QByteArrayView zeile, int spalte, int länge, bool utf8)
+QString Feld_Roh(QByteArrayView zeile, int spalte, int länge, const D83_Kodierung& kodierung)
 {
     QString f;
-    if (utf8) {
+    if (kodierung.Utf8) {
         f = QString::fromUtf8(zeile).mid(spalte - 1, länge);
     } else if (zeile.size() >= spalte) {
-        const QByteArrayView teil = zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1)));
-        f = Oem_Decode(teil.toByteArray());
+        f = Dekodieren(zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1))), kodierung);
     }
-    f.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return f.leftJustified(länge, QLatin1Char(' '), true);
 }
 
@@ -134,10 +187,10 @@ QString Kopf_Feld(const QByteArray& bytes, const D83_Kodierung& kodierung, const
 {
     gefunden = false;
     QString wert;
-    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
+    Zeilen(bytes, kodierung, nullptr, [&](QByteArrayView z) {
         if (z.size() < 3 || z[0] != typ[0] || z[1] != typ[1]) return true;
         gefunden = true;
-        wert = Feld(z, spalte, länge, kodierung.Utf8);
+        wert = Feld(z, spalte, länge, kodierung);
         return false;
     });
     return wert;
@@ -151,7 +204,7 @@ QString Kopf_Feld(const QByteArray& bytes, const D83_Kodierung& kodierung, const
 bool Ist_D83(const QByteArray& bytes, const D83_Kodierung& kodierung)
 {
     bool gültig = true;
-    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
+    Zeilen(bytes, kodierung, nullptr, [&](QByteArrayView z) {
         if (z.contains('\0')) {
             gültig = false;
             return false;
@@ -301,6 +354,22 @@ void Bereich_Anlegen(D83_Baum& baum, D83_Textfolge& folge, const QString& bereic
     }
     const int32_t k = Knoten_Anlegen(baum, folge, QLatin1Char('_') + bereich, bereich, eltern, true);
     if (k < 0 || !bereich.contains(QLatin1Char('.'))) return;
+    // An area deeper than the project's levels is none of the project's
+    // areas, whatever its depth: taken, the list would read its last level
+    // as a position number, or refuse it as too deep.
+    if (const auto ebenen = bereich.count(QLatin1Char('.')) + 1; ebenen > maske.Ebenen) {
+        const QString anzahl = QStringLiteral("%1 Ebenen").arg(ebenen);  // two at least: it has a "."
+        Nicht_Wählbar(baum, k,
+                      maske.Ebenen == 0
+                          ? QStringLiteral("Der Bereich hat %1, die 'Maske der Ordnungszahl' des Projekts ('%2') hat "
+                                           "keine Ebenen.")
+                                .arg(anzahl, projekt_maske)
+                          : QStringLiteral("Der Bereich hat %1, die 'Maske der Ordnungszahl' des Projekts ('%2') hat "
+                                           "nur %3.")
+                                .arg(anzahl, projekt_maske, QString::number(maske.Ebenen)),
+                      false);
+        return;
+    }
     if (const QString grund = Liste_Verweigert(bereich, maske, projekt_maske); !grund.isEmpty())
         Nicht_Wählbar(baum, k, grund, false);
     else
@@ -311,6 +380,7 @@ void Bereich_Anlegen(D83_Baum& baum, D83_Textfolge& folge, const QString& bereic
 struct D83_Gelesen {
     bool Bereiche = false;   // a record 11
     bool Kurztexte = false;  // a position (record 21) with its short text
+    int32_t Tab_Zeile = 0;   // the first line whose tabs make no record (Zeilen)
 };
 
 }  // namespace hier
@@ -356,14 +426,64 @@ struct Nummer {
     std::array<int64_t, 4> Ebene{};
     int Ebenen = 0;
     int64_t Position = 0;
-    QString Index;                     // the characters at the index place, trimmed
-    QString Grund;                     // why the mask cannot give it; "" where it can
-    bool Verschoben = false;           // digits not right-aligned at the mask's places
-    bool Unvergeben = false;           // a character at a place the mask leaves unused
-    bool Ebenen_Des_Bereichs = false;  // read by parts: a position's levels are its area's
+    QString Index;  // the characters at the index place, trimmed
+    QString Grund;  // why the mask cannot give it; "" where it can
+    // Its digits do not stand where the mask has them (not right-aligned,
+    // at an unused place, a level or the position blank): it may be
+    // written by blank-separated parts instead.
+    bool Lage = false;
 };
 
 QString Ebene_Name(int k) { return QStringLiteral("Ebene %1").arg(k); }
+
+QString Ebenen_Zahl(int n) { return n == 1 ? QStringLiteral("1 Ebene") : QStringLiteral("%1 Ebenen").arg(n); }
+
+QString Teile_Zahl(qsizetype n) { return n == 1 ? QStringLiteral("1 Teil") : QStringLiteral("%1 Teile").arg(n); }
+
+// The places (1-based, first and last) of one kind in a valid mask, which
+// holds each kind in one run; 0 and 0 where it has none.
+std::pair<int, int> Stellen_Der_Art(const QString& stellen, QChar art)
+{
+    const auto erste = stellen.indexOf(art), letzte = stellen.lastIndexOf(art);
+    return {static_cast<int>(erste + 1), static_cast<int>(letzte + 1)};
+}
+
+QString Stellen_Text(std::pair<int, int> s)
+{
+    return s.first == s.second ? QStringLiteral("Stelle %1").arg(s.first)
+                               : QStringLiteral("Stellen %1 bis %2").arg(s.first).arg(s.second);
+}
+
+// The name of the part the mask gives the places of art.
+QString Teil_Name(QChar art) { return art == u'P' ? QStringLiteral("Positionsnummer") : Ebene_Name(art.digitValue()); }
+
+// Where the field's characters stand under the file's mask: each level and
+// the position with their places and what the field holds there, and the
+// unused places where they hold more than blanks.
+QString Wo_Die_Ziffern_Stehen(const QString& feld, const D83_Maske& m)
+{
+    QStringList teile;
+    QString arten;
+    for (int k = 1; k <= m.Ebenen; ++k) arten += QChar(u'0' + k);
+    arten += u'P';
+    for (const QChar art : arten) {
+        const auto s = Stellen_Der_Art(m.Stellen, art);
+        teile << QStringLiteral("%1 aus %2 %3 ('%4')")
+                     .arg(Teil_Name(art), s.first == s.second ? QStringLiteral("der") : QStringLiteral("den"),
+                          Stellen_Text(s), feld.mid(s.first - 1, s.second - s.first + 1));
+    }
+    QString text = QStringLiteral("Die Maske liest die ");
+    text += teile.size() == 1 ? teile.front()
+                              : teile.mid(0, teile.size() - 1).join(QStringLiteral(", die ")) +
+                                    QStringLiteral(" und die ") + teile.back();
+    // A valid mask's unused places are its last ones.
+    const auto frei = Stellen_Der_Art(m.Stellen, u'0');
+    if (frei.first > 0 && !feld.mid(frei.first - 1).trimmed().isEmpty())
+        text += QStringLiteral(", an %1 freien %2 steht '%3'")
+                    .arg(frei.first == frei.second ? QStringLiteral("ihrer") : QStringLiteral("ihren"),
+                         Stellen_Text(frei), feld.mid(frei.first - 1, frei.second - frei.first + 1));
+    return text + QLatin1Char('.');
+}
 
 Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
 {
@@ -385,25 +505,31 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
                 .arg(wie);
         return n;
     }
+    // A blank after a digit within a part: named with the part's places, so
+    // that a blank inside the position is told as such.
+    for (int k = 1; k <= m.Ebenen + 1; ++k) {
+        const bool ist_position = k > m.Ebenen;
+        const Teil& t = ist_position ? position : ebene[static_cast<std::size_t>(k - 1)];
+        if (t.Rechtsbündig) continue;
+        const QChar art = ist_position ? QChar(u'P') : QChar(u'0' + k);
+        const auto s = Stellen_Der_Art(m.Stellen, art);
+        n.Lage = true;
+        n.Grund =
+            QStringLiteral(
+                "In der Ordnungszahl %1 steht in der %2 (%3: '%4') ein Leerzeichen hinter einer Ziffer; "
+                "die Maske '%5' der D83-Datei verlangt die Ziffern dort rechtsbündig.")
+                .arg(wie, Teil_Name(art), Stellen_Text(s), feld.mid(s.first - 1, s.second - s.first + 1), m.Stellen);
+        return n;
+    }
     for (qsizetype i = 0; i < m.Stellen.size() && i < feld.size(); ++i)
         if (m.Stellen[i] == u'0' && feld[i] != u' ' && feld[i] != u'0') {
             n.Grund = QStringLiteral(
                           "In der Ordnungszahl %1 steht ein Zeichen an einer Stelle, die die Maske '%2' "
                           "der D83-Datei nicht vergibt.")
                           .arg(wie, m.Stellen);
-            n.Unvergeben = true;
+            n.Lage = true;
             return n;
         }
-    bool verschoben = !position.Rechtsbündig;
-    for (int k = 1; k <= m.Ebenen; ++k) verschoben = verschoben || !ebene[static_cast<std::size_t>(k - 1)].Rechtsbündig;
-    if (verschoben) {
-        n.Verschoben = true;
-        n.Grund = QStringLiteral(
-                      "In der Ordnungszahl %1 stehen die Ziffern nicht rechtsbündig an den Stellen der "
-                      "Maske '%2' der D83-Datei.")
-                      .arg(wie, m.Stellen);
-        return n;
-    }
     // An area leaves the places below it blank; a writer that fills with
     // zeros may fill them with zeros too.
     const auto nichts = [](const Teil& t) { return t.Leer || t.Wert == 0; };
@@ -412,6 +538,7 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
         if (!nichts(position) || m.Ebenen == 0) {
             n.Grund = QStringLiteral("Der Bereich %1 ist tiefer, als die Maske '%2' der D83-Datei Ebenen hat.")
                           .arg(wie, m.Stellen);
+            n.Lage = true;
             return n;
         }
         while (tiefe > 0 && nichts(ebene[static_cast<std::size_t>(tiefe - 1)])) --tiefe;
@@ -424,6 +551,7 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
         const Teil& t = ebene[static_cast<std::size_t>(k - 1)];
         if (t.Leer) {
             n.Grund = QStringLiteral("In der Ordnungszahl %1 fehlt die %2.").arg(wie, Ebene_Name(k));
+            n.Lage = true;
             return n;
         }
         if (t.Wert == 0) {
@@ -436,6 +564,7 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
     if (!bereich) {
         if (position.Leer) {
             n.Grund = QStringLiteral("Die Ordnungszahl %1 hat keine Positionsnummer.").arg(wie);
+            n.Lage = true;
             return n;
         }
         if (position.Wert == 0) {
@@ -450,35 +579,33 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
     return n;
 }
 
-// A number written by blank-separated parts ("1 2 3"), each part digits: an
-// area's parts are its levels; a position's last part is its own number and
-// the parts before it its levels, or, where it has none, those of the area
-// it stands in (im_bereich).
-Nummer Nummer_Nach_Teilen(const QString& feld, bool bereich, const Nummer& im_bereich)
+// A number written by blank-separated parts ("1 2 3"), each part digits,
+// where the parts give every level the file's mask has and the position
+// (an area: its levels, at most the mask's), each in no more digits than
+// the mask gives it places; passt false where they do not. A part alone is
+// never taken for a position of the area before it: its digits name no
+// level.
+Nummer Nummer_Nach_Teilen(const QString& feld, const D83_Maske& m, bool bereich, bool& passt)
 {
     Nummer n;
     const QString wie = QStringLiteral("'") + feld.trimmed() + QStringLiteral("'");
     const QStringList teile = feld.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const qsizetype ebenen = bereich ? teile.size() : teile.size() - 1;
-    if (ebenen > 4) {
-        n.Grund = QStringLiteral("Die Ordnungszahl %1 hat mehr als vier Ebenen.").arg(wie);
-        return n;
+    passt = bereich ? ebenen >= 1 && ebenen <= m.Ebenen : ebenen == m.Ebenen;
+    for (qsizetype i = 0; passt && i < teile.size(); ++i) {
+        const QChar art = i < ebenen ? QChar(static_cast<char16_t>(u'1' + i)) : QChar(u'P');
+        passt = teile[i].size() <= m.Stellen.count(art);
     }
-    if (!bereich && ebenen == 0) {
-        n.Ebene = im_bereich.Ebene;
-        n.Ebenen = im_bereich.Ebenen;
-        n.Ebenen_Des_Bereichs = true;
-    } else {
-        for (int k = 1; k <= ebenen; ++k) {
-            const int64_t wert = teile[k - 1].toLongLong();
-            if (wert == 0) {
-                n.Grund = QStringLiteral("In der Ordnungszahl %1 ist die %2 gleich 0.").arg(wie, Ebene_Name(k));
-                return n;
-            }
-            n.Ebene[static_cast<std::size_t>(k - 1)] = wert;
+    if (!passt) return n;
+    for (int k = 1; k <= ebenen; ++k) {
+        const int64_t wert = teile[k - 1].toLongLong();
+        if (wert == 0) {
+            n.Grund = QStringLiteral("In der Ordnungszahl %1 ist die %2 gleich 0.").arg(wie, Ebene_Name(k));
+            return n;
         }
-        n.Ebenen = static_cast<int>(ebenen);
+        n.Ebene[static_cast<std::size_t>(k - 1)] = wert;
     }
+    n.Ebenen = static_cast<int>(ebenen);
     if (!bereich) {
         n.Position = teile.last().toLongLong();
         if (n.Position == 0)
@@ -487,22 +614,40 @@ Nummer Nummer_Nach_Teilen(const QString& feld, bool bereich, const Nummer& im_be
     return n;
 }
 
-// One record's number on its own: by the file's mask where it stands at the
-// mask's places, by its blank-separated parts where it does not but is
-// written so; how one record is written never changes how another is read.
-// Parts that happen to stand right-aligned at the places of levels but
-// leave the position's empty (" 2 1" under "1122PPP00": position 1 of area
-// 2) are parts too, where none of them is filled with zeros as the mask's
-// writers fill them ("01  001" lacks its level 2).
-Nummer Feld_Lesen(const QString& feld, const D83_Maske& m, bool bereich, const Nummer& im_bereich)
+// One record's number on its own, as its digits stand: by the file's mask
+// where they stand at the mask's places, else by its blank-separated parts
+// where those give every level and the position. Anything else is refused
+// with where its digits stand; no number takes the levels of another
+// record, so a position's number is never one the file does not give.
+Nummer Feld_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
 {
     static const QRegularExpression teile(QStringLiteral("^\\d+( +\\d+)*$"));
-    static const QRegularExpression mehrere_ohne_nullen(QStringLiteral("^[1-9]\\d*( +[1-9]\\d*)+$"));
     Nummer n = Nummer_Lesen(feld, m, bereich);
+    if (n.Grund.isEmpty()) return n;
     const QString f = feld.trimmed();
-    if (((n.Verschoben || n.Unvergeben) && teile.match(f).hasMatch()) ||
-        (!n.Grund.isEmpty() && mehrere_ohne_nullen.match(f).hasMatch()))
-        return Nummer_Nach_Teilen(feld, bereich, im_bereich);
+    if (!teile.match(f).hasMatch()) return n;
+    bool passt = false;
+    Nummer nach_teilen = Nummer_Nach_Teilen(feld, m, bereich, passt);
+    if (passt) return nach_teilen;
+    if (!n.Lage) return n;
+    const qsizetype anzahl = f.simplified().count(QLatin1Char(' ')) + 1;
+    n.Grund += QLatin1Char(' ') + Wo_Die_Ziffern_Stehen(feld, m) + QLatin1Char(' ');
+    if (bereich ? anzahl <= m.Ebenen : anzahl == m.Ebenen + 1)
+        n.Grund += QStringLiteral(
+                       "Durch Leerzeichen getrennt hat sie %1, doch einer hat mehr Ziffern, als die Maske ihm "
+                       "Stellen gibt.")
+                       .arg(Teile_Zahl(anzahl));
+    else if (!bereich)
+        n.Grund +=
+            QStringLiteral("Durch Leerzeichen getrennt hat sie %1, die Maske verlangt %2: %3die Positionsnummer.")
+                .arg(Teile_Zahl(anzahl), QString::number(m.Ebenen + 1),
+                     m.Ebenen == 0 ? QString() : Ebenen_Zahl(m.Ebenen) + QStringLiteral(" und "));
+    else if (m.Ebenen == 0)
+        n.Grund += QStringLiteral("Durch Leerzeichen getrennt hat sie %1, die Maske hat keine Ebenen.")
+                       .arg(Teile_Zahl(anzahl));
+    else
+        n.Grund += QStringLiteral("Durch Leerzeichen getrennt hat sie %1, ein Bereich hat nach der Maske höchstens %2.")
+                       .arg(Teile_Zahl(anzahl), Ebenen_Zahl(m.Ebenen));
     return n;
 }
 
@@ -520,8 +665,6 @@ QString Ebenen_Punkte(const Nummer& n, const OZ_Maske& maske)
     }
     return oz;
 }
-
-QString Ebenen_Zahl(int n) { return n == 1 ? QStringLiteral("1 Ebene") : QStringLiteral("%1 Ebenen").arg(n); }
 
 // A position without the levels of an area: the tender has none, or the
 // position stands before its first one.
@@ -567,11 +710,8 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
                              const QString& oz_maske, D83_Baum& baum)
 {
     const OZ_Maske maske = OZ_Maske_Lesen(oz_maske);
-    const bool utf8 = kodierung.Utf8;
     D83_Gelesen gelesen;
-    QString bereich;             // the current area's dotted OZ, or the last position's area
-    Nummer im_bereich;           // its levels, for a position that names none
-    bool bereich_gültig = true;  // false after an area whose number is none of the tender's
+    QString bereich;  // the current area's dotted OZ, or the last position's area
     D83_Textfolge bereich_text, position_text;
     bool kurztext_ohne_position = false;  // the current short texts stand before every record 21
     int32_t zeile = 0;
@@ -579,39 +719,31 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
         // Never a dotted number, so never found as another node's parent.
         return QStringLiteral("_?") + QString::number(zeile) + QLatin1Char('?') + feld.trimmed();
     };
-    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
+    Zeilen(bytes, kodierung, &gelesen.Tab_Zeile, [&](QByteArrayView z) {
         ++zeile;
         if (baum.Leer) baum.Leer = std::all_of(z.begin(), z.end(), [](char c) { return c == ' ' || c == '\t'; });
         if (z.size() < 3) return true;
         const char a = z[0], b = z[1];
         if (a == '1' && b == '1') {
             gelesen.Bereiche = true;
-            const QString feld = Feld_Roh(z, 3, 9, utf8);
-            const Nummer n = Feld_Lesen(feld, datei_maske, true, im_bereich);
+            const QString feld = Feld_Roh(z, 3, 9, kodierung);
+            const Nummer n = Feld_Lesen(feld, datei_maske, true);
             if (!n.Grund.isEmpty()) {
                 bereich.clear();
-                im_bereich = Nummer();
-                bereich_gültig = false;
                 Nicht_Wählbar(baum,
                               Knoten_Anlegen(baum, bereich_text, eigener_schlüssel(feld), feld.trimmed(), -1, true),
                               n.Grund, true);
                 return true;
             }
             bereich = Ebenen_Punkte(n, maske);
-            im_bereich = n;
-            bereich_gültig = true;
             Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich), maske, oz_maske);
         } else if (a == '1' && b == '2') {
-            Text_Folgen(baum, bereich_text, Feld(z, 3, 71, utf8));
+            Text_Folgen(baum, bereich_text, Feld(z, 3, 71, kodierung));
         } else if (a == '2' && b == '1') {
             ++baum.Positionen;
             kurztext_ohne_position = false;
-            const QString feld = Feld_Roh(z, 3, 9, utf8);
-            Nummer n = Feld_Lesen(feld, datei_maske, false, im_bereich);
-            // Written by its own number alone, it has no levels where its
-            // area's number is none of the tender's.
-            if (n.Grund.isEmpty() && n.Ebenen_Des_Bereichs && !bereich_gültig)
-                n.Grund = QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl.");
+            const QString feld = Feld_Roh(z, 3, 9, kodierung);
+            const Nummer n = Feld_Lesen(feld, datei_maske, false);
             if (!n.Grund.isEmpty()) {
                 // Where its area's positions stand, shown as the file holds it.
                 const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
@@ -621,9 +753,6 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
                 return true;
             }
             bereich = Ebenen_Punkte(n, maske);
-            im_bereich = n;
-            im_bereich.Position = 0;
-            bereich_gültig = true;
             QString position = bereich;
             if (!position.isEmpty()) position += QLatin1Char('.');
             position += OZ_Teil(n.Position, maske.Position > 0 ? maske.Position : 1);
@@ -662,7 +791,7 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
                     baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(QString()), QString(), eltern, false),
                     QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21)."), true);
             }
-            if (Text_Folgen(baum, position_text, Feld(z, 3, 71, utf8)) && !kurztext_ohne_position)
+            if (Text_Folgen(baum, position_text, Feld(z, 3, 71, kodierung)) && !kurztext_ohne_position)
                 gelesen.Kurztexte = true;
         }
         return true;
@@ -670,6 +799,23 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
     Text_Schließen(baum, bereich_text);
     Text_Schließen(baum, position_text);
     return gelesen;
+}
+
+// Why a position written with its levels ("1 3 5") cannot stand in the area
+// read last ("1 2"): its own levels name another one, and without a mask
+// of the file no digit tells which is meant; "" where they name that area
+// or it names none (its own number alone: "5").
+QString Andere_Ebenen(const QString& nummer, const QString& bereich_nummer)
+{
+    const QStringList teile = nummer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (teile.size() < 2 || bereich_nummer.isEmpty()) return QString();
+    const QStringList ebenen = teile.mid(0, teile.size() - 1);
+    const QStringList bereich = bereich_nummer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool gleich = ebenen.size() == bereich.size();
+    for (qsizetype i = 0; gleich && i < ebenen.size(); ++i) gleich = ebenen[i].toLongLong() == bereich[i].toLongLong();
+    if (gleich) return QString();
+    return QStringLiteral("Die Ordnungszahl '%1' nennt die Ebenen '%2', steht aber im Bereich '%3'.")
+        .arg(nummer, ebenen.join(QLatin1Char(' ')), bereich_nummer);
 }
 
 // Reads the records by blank-separated parts, for a file without a valid
@@ -680,12 +826,12 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
                               D83_Baum& baum)
 {
     const OZ_Maske maske = OZ_Maske_Lesen(oz_maske);
-    const bool utf8 = kodierung.Utf8;
     const QString blank = QStringLiteral(" ");
     D83_Gelesen gelesen;
     QString bereich;
     int bereich_ebenen = 0;
-    QString bereich_grund;  // why the area read last has no number of the tender
+    QString bereich_grund;   // why the area read last has no number of the tender
+    QString bereich_nummer;  // its number as the file holds it
     D83_Textfolge bereich_text, position_text;
     bool kurztext_ohne_position = false;
     // Positions outside every area: why, is known once the whole file is read.
@@ -716,15 +862,16 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
         return bereich.isEmpty() ? OZ_Teil(position, maske.Position)
                                  : bereich + QLatin1Char('.') + OZ_Teil(position, maske.Position);
     };
-    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
+    Zeilen(bytes, kodierung, &gelesen.Tab_Zeile, [&](QByteArrayView z) {
         ++zeile;
         if (baum.Leer) baum.Leer = std::all_of(z.begin(), z.end(), [](char c) { return c == ' ' || c == '\t'; });
         if (z.size() < 3) return true;
         const char a = z[0], b = z[1];
         if (a == '1' && b == '1') {
             gelesen.Bereiche = true;
-            const QString nummer = Feld(z, 3, 9, utf8);
+            const QString nummer = Feld(z, 3, 9, kodierung);
             bereich_ebenen = Str_Field_Count(nummer, blank);
+            bereich_nummer = nummer;
             bereich.clear();
             bereich_grund.clear();
             for (int16_t k = 1; k <= bereich_ebenen; ++k) {
@@ -751,11 +898,11 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
             }
             Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich), maske, oz_maske);
         } else if (a == '1' && b == '2') {
-            Text_Folgen(baum, bereich_text, Feld(z, 3, 71, utf8));
+            Text_Folgen(baum, bereich_text, Feld(z, 3, 71, kodierung));
         } else if (a == '2' && b == '1') {
             ++baum.Positionen;
             kurztext_ohne_position = false;
-            const QString nummer = Feld(z, 3, 9, utf8);
+            const QString nummer = Feld(z, 3, 9, kodierung);
             const int16_t teile = Str_Field_Count(nummer, blank);
             const QString eigene = Str_Field(nummer, teile, blank);
             const double v = std::nearbyint(Str_Val(eigene));
@@ -778,6 +925,8 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
                                      ? QStringLiteral("Der Bereich der Position hat keine Ordnungszahl.")
                                      : QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl."),
                                  true);
+            else if (const QString anders = Andere_Ebenen(nummer, bereich_nummer); !anders.isEmpty())
+                position_anlegen(nummer, anders, true, true);
             else if (const int32_t k = position_anlegen(oz, QString(), false); k >= 0) {
                 D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
                 knoten.Grund = Projekt_Grund(oz, bereich.isEmpty() ? 0 : bereich_ebenen, maske, oz_maske);
@@ -791,7 +940,7 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
                 position_anlegen(position_oz(0), QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21)."),
                                  true);
             }
-            if (Text_Folgen(baum, position_text, Feld(z, 3, 71, utf8)) && !kurztext_ohne_position)
+            if (Text_Folgen(baum, position_text, Feld(z, 3, 71, kodierung)) && !kurztext_ohne_position)
                 gelesen.Kurztexte = true;
         }
         return true;
@@ -838,6 +987,20 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
     // with zeros: the user is told why.
     const QString nach_teilen =
         QStringLiteral(" Die Ordnungszahlen werden nach ihren durch Leerzeichen getrennten Teilen gelesen.");
+    if (gelesen.Tab_Zeile > 0)
+        baum.Tab_Hinweis =
+            QStringLiteral(
+                "Die D83-Datei enthält Tabulatoren: Zeile %1 ergibt auch mit Tabstopps alle 8 Spalten keinen Satz "
+                "von 80 Spalten, ihre Felder können an falschen Spalten gelesen sein.")
+                .arg(gelesen.Tab_Zeile);
+    if (kodierung.Seite == Oem_Seite::Ansi)
+        baum.Codepage_Hinweis = QStringLiteral(
+            "Die D83-Datei wurde in der Codepage Windows-1252 gelesen: ihre Umlaute stehen in dieser, nicht in "
+            "Codepage 850.");
+    else if (kodierung.Seite == Oem_Seite::Offen)
+        baum.Codepage_Hinweis = QStringLiteral(
+            "Die Codepage der D83-Datei lässt sich nicht erkennen: ihre Texte wurden in Codepage 850 gelesen, "
+            "Umlaute können falsch erscheinen.");
     const bool nummern = baum.Positionen > 0 || gelesen.Bereiche;
     if (nummern && !gefunden)
         baum.Maske_Hinweis =
@@ -928,8 +1091,12 @@ QString D83_Maske::Für_Projekt() const
 D83_Maske D83_Maske_Lesen(const QString& feld)
 {
     D83_Maske m;
-    const QString f = Str_Trim(feld);
-    const QString wie = QStringLiteral(" Die 'Maske der Ordnungszahl' der D83-Datei ('") + f + QStringLiteral("') ");
+    // Small letters are read as their capitals, as the project's mask field
+    // turns them: a writer that typed "1122ppppi" meant that mask. The
+    // reasons name the mask as the file holds it.
+    const QString f = Str_Trim(feld).toUpper();
+    const QString wie =
+        QStringLiteral(" Die 'Maske der Ordnungszahl' der D83-Datei ('") + Str_Trim(feld) + QStringLiteral("') ");
     if (f.isEmpty()) {
         m.Grund = wie + QStringLiteral("ist leer.");
         return m;

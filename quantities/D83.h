@@ -1,18 +1,21 @@
 #pragma once
 // The GAEB D83 reference file (GAEB 90, data phase 83) as the system reads
-// it: fixed-column records in code page 850 (or in UTF-8, where another
-// program or an editor saved them so: common/Codepage.h tells which), one per
-// line, the header values and the tree of areas and positions for the
+// it: fixed-column records in code page 850 (or in Windows-1252 or UTF-8,
+// where another program or an editor saved them so: common/Codepage.h tells
+// which), one per line, runs of blanks an editor turned into tabs expanded
+// again, the header values and the tree of areas and positions for the
 // position picker.
 //
 // A position number (OZ, columns 3-11 of records 11 and 21) has no
 // separators: the file's own mask (record 00, columns 63-71) says which
 // places hold which level, the position and its index, and within each part
 // the digits stand right-aligned behind zeros or blanks. Where record 00
-// holds such a mask, each number is cut by it, or read by its
-// blank-separated parts where it is written so and not at the mask's
-// places; a file without a valid mask is read by parts throughout, as older
-// files were written, and is told so (D83_Baum::Maske_Hinweis). Lines of
+// holds such a mask, each number is read as its digits stand: cut by it
+// where they stand at its places, else by its blank-separated parts where
+// those give every level of the mask and the position; any other is
+// refused with where its digits stand, never completed with the levels of
+// another record. A file without a valid mask is read by parts throughout,
+// as older files were written, and is told so (D83_Baum::Maske_Hinweis). Lines of
 // blanks, NUL bytes or ^Z are no records and are skipped.
 #include <QByteArray>
 #include <QHash>
@@ -63,6 +66,13 @@ struct D83_Baum {
     // mask breaks the exchange rules (the mask named), and so its numbers
     // are read by their blank-separated parts; "" otherwise.
     QString Maske_Hinweis;
+    // Which code page the texts were read in where it is not code page 850
+    // as the exchange format has it (Windows-1252), or that it could not be
+    // told; "" otherwise.
+    QString Codepage_Hinweis;
+    // That a line's tabs make no record however they are expanded (the line
+    // named); "" otherwise.
+    QString Tab_Hinweis;
     int32_t Suchen(const QString& schlüssel) const { return Index.value(schlüssel, -1); }
 };
 

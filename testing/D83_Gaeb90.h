@@ -65,6 +65,58 @@ inline std::vector<D83_Satz> D83_Bereich(const QByteArray& oz, const QByteArray&
     return {D83_Nur_Bereich(oz), {"12", name}};
 }
 
+// The file with the runs of blanks of each line turned into tabs at stops
+// of stopp columns, as an editor does.
+inline QByteArray D83_Mit_Tabs(const QByteArray& datei, int stopp)
+{
+    QByteArray aus;
+    for (const QByteArray& zeile : datei.split('\n')) {
+        if (!aus.isEmpty()) aus += '\n';
+        const QByteArray z = zeile.endsWith('\r') ? zeile.chopped(1) : zeile;
+        for (qsizetype i = 0; i < z.size(); i += stopp) {
+            const QByteArray stück = z.mid(i, stopp);
+            qsizetype n = stück.size();
+            while (n > 0 && stück[n - 1] == ' ') --n;
+            aus += stück.size() == stopp && stück.size() - n >= 2 ? stück.left(n) + '\t' : stück;
+        }
+        if (zeile.endsWith('\r')) aus += '\r';
+    }
+    return aus;
+}
+
+// A tender as another program and an editor leave it: its texts in
+// Windows-1252, its mask in small letters, its blanks turned into tabs at
+// every eighth column, and among its right-aligned numbers position 1.2.3
+// written left-aligned without its dots ("123"). Read, it gives area 01,
+// area 01.02 "Gräben", position 01.02.003 "Verfüllung" and "123" "Links",
+// which cannot be taken.
+inline QByteArray D83_Fremd_Geschrieben()
+{
+    std::vector<D83_Satz> sätze = D83_Bereich("01", "Erdarbeiten");
+    for (const auto& t : {D83_Bereich("0102",
+                                      "Gr\xE4"
+                                      "ben"),
+                          D83_Position("0102003",
+                                       "Verf\xFC"
+                                       "llung"),
+                          D83_Position("123", "Links")})
+        sätze.insert(sätze.end(), t.begin(), t.end());
+    return D83_Mit_Tabs(D83_Gaeb90_Datei("1122ppp00", sätze, "Kanalbau M\xFChlenweg"), 8);
+}
+
+// Why "123" of D83_Fremd_Geschrieben cannot be taken: its digits stand at
+// the places of levels 1 and 2, not right-aligned, the position's places
+// are blank, and as one part it gives no level.
+inline const QString D83_Fremd_Grund = QStringLiteral(
+    "In der Ordnungszahl '123' steht in der Ebene 2 (Stellen 3 bis 4: '3 ') ein Leerzeichen hinter einer Ziffer; "
+    "die Maske '1122PPP00' der D83-Datei verlangt die Ziffern dort rechtsbündig. Die Maske liest die Ebene 1 aus "
+    "den Stellen 1 bis 2 ('12'), die Ebene 2 aus den Stellen 3 bis 4 ('3 ') und die Positionsnummer aus den "
+    "Stellen 5 bis 7 ('   '). Durch Leerzeichen getrennt hat sie 1 Teil, die Maske verlangt 3: 2 Ebenen und die "
+    "Positionsnummer.");
+inline const QString D83_Windows_1252_Hinweis = QStringLiteral(
+    "Die D83-Datei wurde in der Codepage Windows-1252 gelesen: ihre Umlaute stehen in dieser, nicht in "
+    "Codepage 850.");
+
 struct D83_Gewohnheit {
     const char* name;
     QByteArray maske;       // record 00's OZ mask

@@ -384,6 +384,31 @@ TEST_F(Export_Tool, D83NachDerMaskeDerDatei)
     EXPECT_TRUE(meldungen.contains(QStringLiteral("2 Ordnungszahlen der D83-Datei können nicht übernommen werden")));
 }
 
+// A tender another program and an editor wrote (Windows-1252, a mask in
+// small letters, tabs, a left-aligned number) prints its texts and numbers
+// as meant; the left-aligned number is printed without a position number,
+// with where its digits stand, and the code page read is said.
+TEST_F(Export_Tool, D83WieAndereProgrammeSieSchreiben)
+{
+    const QString d83 = Pfad(QStringLiteral("fremd.D83"));
+    QFile datei(d83);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(D83_Fremd_Geschrieben());
+    datei.close();
+    Starten({QStringLiteral("d83"), d83});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    EXPECT_EQ(QString::fromUtf8(aus).toStdString(),
+              (QStringLiteral("0\t01\t01    Erdarbeiten\n1\t01.02\t01.02    Gräben\n"
+                              "1\t01.02.003\t01.02.003    Verfüllung\n1\t\t123    Links\t") +
+               D83_Fremd_Grund + QLatin1Char('\n'))
+                  .toStdString());
+    const QString meldungen = QString::fromUtf8(fehler);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("korvat_export: ") + D83_Windows_1252_Hinweis))
+        << fehler.toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("123: ") + D83_Fremd_Grund));
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("1 Ordnungszahl der D83-Datei kann nicht übernommen werden.")));
+}
+
 // Tender files however they are written: a loose number among zero-filled
 // ones, a broken mask (named on standard error), no record 00, NUL padding,
 // a number too wide for the default mask "1122PPP" and two indexes.

@@ -382,6 +382,44 @@ TEST(D83_Auswahl, RowsThatCannotBeTakenAreMarked)
     }
 }
 
+// A tender another program and an editor wrote (Windows-1252, a mask in
+// small letters, tabs, a left-aligned number): its texts and numbers as
+// meant, the line under the tree naming the code page read, and the
+// left-aligned number marked with where its digits stand, never offered as
+// a position of the area before it.
+TEST(D83_Auswahl, ATenderWrittenByOtherProgramsReadsAsMeant)
+{
+    QTemporaryDir dir;
+    D83_Auswahl a;
+    Scripted_Messages messages;
+    a.Laden(Schreiben(dir, QStringLiteral("fremd.D83"), D83_Fremd_Geschrieben()), QStringLiteral("1122PPP"), &messages);
+    EXPECT_TRUE(messages.Log().empty());
+    D83_Baum_Modell m(a);
+    ASSERT_EQ(m.rowCount(), 1);
+    const QModelIndex bereich = m.index(0, 0);
+    ASSERT_EQ(m.rowCount(bereich), 3);
+    const struct {
+        QString text;
+        bool wählbar;
+        QString hinweis;
+    } fälle[] = {
+        {QStringLiteral("01.02    Gräben"), true, D83_Windows_1252_Hinweis},
+        {QStringLiteral("01.02.003    Verfüllung"), true, D83_Windows_1252_Hinweis},
+        {QStringLiteral("123    Links"), false, D83_Windows_1252_Hinweis + QLatin1Char('\n') + D83_Fremd_Grund},
+    };
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        const auto& f = fälle[zeile];
+        SCOPED_TRACE(f.text.toStdString());
+        const QModelIndex i = m.index(zeile, 0, bereich);
+        EXPECT_EQ(m.data(i).toString(), f.text);
+        EXPECT_EQ(m.data(i, Qt::BackgroundRole).isValid(), !f.wählbar);
+        EXPECT_EQ(a.Hinweis(m.Knoten(i)).toStdString(), f.hinweis.toStdString());
+        EXPECT_EQ(a.Wählen(m.Knoten(i)), f.wählbar);
+    }
+    EXPECT_EQ(a.Antwort().Dialog_Result, QStringLiteral("01.02.003"));
+    EXPECT_LT(a.Baum().Suchen(QStringLiteral("_01.02.123")), 0);
+}
+
 // ---------------------------------------------------------------- DA11 export
 
 class Fenster_Zeuge : public DA11_Export_Befehl::Fenster {

@@ -62,8 +62,9 @@ TEST(D83, Baum)
                               "1|01.02.003|01.02.003    Aushub Graben zweite Zeile",
                               QString::fromUtf8("1|01.02.004|01.02.004    Verfüllung"),
                               QString::fromUtf8("0|02|02    Straßenbau"),
-                              // after a first-level area: beside it at the root, not under 01
-                              "0|02.001|02.001    Asphalt",
+                              // its levels alone, under a mask of two levels and a position:
+                              // shown as the file holds it, beside its area at the root
+                              "0||2 1    Asphalt",
                           }));
     const D83_Knoten& bereich = b.Knoten[static_cast<std::size_t>(b.Suchen(QStringLiteral("_01.02")))];
     EXPECT_TRUE(bereich.Bereich);
@@ -785,7 +786,9 @@ TEST(D83_Maske, GueltigeUndUngueltigeMasken)
         {"1P0000000", true, "1P"},
         {"112233PPP", true, "112233PPP"},
         {"1122PPP0090", false, "'9'"},
-        {"1122ppp00", false, "'p'"},
+        // Small letters are their capitals.
+        {"1122ppp00", true, "1122PPP"},
+        {"1122ppppi", true, "1122PPPP"},
         {"2PPP", false, "Folge"},
         {"11P2", false, "Folge"},
         {"1122", false, "Positionsnummer (P)"},
@@ -826,6 +829,187 @@ TEST(D83_Maske, KopfWerteNachDerAusgabe)
     EXPECT_EQ(D83_Kopf_Wert(alt, D83_Kopf::OZ_Maske, gefunden), QStringLiteral("1122PPP"));
     EXPECT_EQ(D83_Kopf_Wert(alt, D83_Kopf::Überschrift, gefunden),
               QStringLiteral("Kanalbau") + QString(32, u' ') + QStringLiteral("28.06.90"));
+}
+
+// ------------------------------------------- numbers as their digits stand
+
+// A number is read where its digits stand: at the mask's places, or by
+// blank-separated parts that give every level and the position. Anything
+// else is shown as the file holds it, cannot be taken and says where its
+// digits stand; it never takes the levels of the area before it ("123"
+// left-aligned is no position 123 of area 01.02).
+TEST(D83_Maske, EineNummerGiltNurWieIhreZiffernStehen)
+{
+    const QByteArray lv = D83_Gaeb90_Gruppen(
+        "1122PPP00", {D83_Bereich("01", "Kanalbau"), D83_Bereich("0101", "Erdarbeiten"),
+                      D83_Position("0101001", "Eins"), D83_Bereich("0102", "Rohre"), D83_Position("123", "Links"),
+                      D83_Position("12", "Kurz"), D83_Position(" 2 1 1 3", "Leer in der Position"),
+                      D83_Position(" 1 2", "Nur Ebenen"), D83_Position(" 1 2  5", "Fuenf")});
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(lv, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(Ausgabe(b), (QStringList{"0|01|01    Kanalbau", "1|01.01|01.01    Erdarbeiten",
+                                       "1|01.01.001|01.01.001    Eins", "1|01.02|01.02    Rohre", "1||123    Links",
+                                       "1||12    Kurz", "1||2 1 1 3    Leer in der Position", "1||1 2    Nur Ebenen",
+                                       "1|01.02.005|01.02.005    Fuenf"}));
+    const QString stellen = QStringLiteral(
+        " Die Maske liest die Ebene 1 aus den Stellen 1 bis 2 ('%1'), die Ebene 2 aus den Stellen 3 bis 4 ('%2') "
+        "und die Positionsnummer aus den Stellen 5 bis 7 ('%3')");
+    const QString teile = QStringLiteral(
+        " Durch Leerzeichen getrennt hat sie %1, die Maske verlangt 3: 2 Ebenen und die Positionsnummer.");
+    const struct {
+        const char* text;
+        QString grund;
+    } fälle[] = {
+        {"123    Links",
+         QStringLiteral("In der Ordnungszahl '123' steht in der Ebene 2 (Stellen 3 bis 4: '3 ') ein Leerzeichen hinter "
+                        "einer Ziffer; die Maske '1122PPP00' der D83-Datei verlangt die Ziffern dort rechtsbündig.") +
+             stellen.arg(QStringLiteral("12"), QStringLiteral("3 "), QStringLiteral("   ")) + QLatin1Char('.') +
+             teile.arg(QStringLiteral("1 Teil"))},
+        {"12    Kurz", QStringLiteral("In der Ordnungszahl '12' fehlt die Ebene 2.") +
+                           stellen.arg(QStringLiteral("12"), QStringLiteral("  "), QStringLiteral("   ")) +
+                           QLatin1Char('.') + teile.arg(QStringLiteral("1 Teil"))},
+        {"2 1 1 3    Leer in der Position",
+         QStringLiteral("In der Ordnungszahl '2 1 1 3' steht in der Positionsnummer (Stellen 5 bis 7: ' 1 ') ein "
+                        "Leerzeichen hinter einer Ziffer; die Maske '1122PPP00' der D83-Datei verlangt die Ziffern "
+                        "dort rechtsbündig.") +
+             stellen.arg(QStringLiteral(" 2"), QStringLiteral(" 1"), QStringLiteral(" 1 ")) +
+             QStringLiteral(", an ihren freien Stellen 8 bis 9 steht '3 '.") + teile.arg(QStringLiteral("4 Teile"))},
+        {"1 2    Nur Ebenen", QStringLiteral("Die Ordnungszahl '1 2' hat keine Positionsnummer.") +
+                                  stellen.arg(QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral("   ")) +
+                                  QLatin1Char('.') + teile.arg(QStringLiteral("2 Teile"))},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.text);
+        const auto k = std::find_if(b.Knoten.begin(), b.Knoten.end(),
+                                    [&](const D83_Knoten& n) { return n.Text == QString::fromLatin1(f.text); });
+        ASSERT_NE(k, b.Knoten.end());
+        EXPECT_FALSE(k->Wählbar());
+        EXPECT_TRUE(k->Fehler);
+        EXPECT_EQ(k->Grund.toStdString(), f.grund.toStdString());
+    }
+    EXPECT_LT(b.Suchen(QStringLiteral("_01.02.123")), 0);
+
+    // Without a mask of the file: a position whose own levels name another
+    // area than the one it stands in is not taken into that one.
+    ASSERT_EQ(D83_Baum_Bauen("11 1\r\n12A\r\n11 1 2\r\n12B\r\n21 1 3 5\r\n25Fremd\r\n21 1 2 6\r\n25Eigen\r\n",
+                             QStringLiteral("1122PPP"), b),
+              D83_Ergebnis::Gelesen);
+    EXPECT_EQ(Ausgabe(b), (QStringList{"0|01|01    A", "1|01.02|01.02    B", "1||1 3 5    Fremd",
+                                       "1|01.02.006|01.02.006    Eigen"}));
+    EXPECT_EQ(b.Knoten[2].Grund,
+              QStringLiteral("Die Ordnungszahl '1 3 5' nennt die Ebenen '1 3', steht aber im Bereich '1 2'."));
+    EXPECT_FALSE(b.Knoten[2].Wählbar());
+}
+
+// An area deeper than the project's mask is none of its areas, at the
+// third level as at the fourth, with and without the file's own mask:
+// taken, the third level would be read as a position number.
+TEST(D83_Maske, EinBereichTieferAlsDieMaskeDesProjekts)
+{
+    const QString grund =
+        QStringLiteral("Der Bereich hat %1 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1122PPP') hat nur 2.");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* oz;
+        QString grund;
+    } fälle[] = {
+        {"ohne Satz 00, Ebene 2", "11 1\r\n12A\r\n11 1 2\r\n12B\r\n", "01.02", QString()},
+        {"ohne Satz 00, Ebene 3", "11 1\r\n12A\r\n11 1 2\r\n12B\r\n11 1 2 3\r\n12C\r\n", "01.02.3", grund.arg(3)},
+        {"ohne Satz 00, Ebene 4", "11 1\r\n12A\r\n11 1 2\r\n12B\r\n11 1 2 3\r\n12C\r\n11 1 2 3 4\r\n12D\r\n",
+         "01.02.3.4", grund.arg(4)},
+        {"Maske mit drei Ebenen",
+         D83_Gaeb90_Gruppen("112233PPP",
+                            {D83_Bereich("01", "A"), D83_Bereich("0102", "B"), D83_Bereich("010203", "C")}),
+         "01.02.3", grund.arg(3)},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(f.bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+        const int32_t k = b.Suchen(QLatin1Char('_') + QString::fromLatin1(f.oz));
+        ASSERT_GE(k, 0);
+        const D83_Knoten& n = b.Knoten[static_cast<std::size_t>(k)];
+        EXPECT_EQ(n.Grund, f.grund);
+        EXPECT_EQ(n.Wählbar(), f.grund.isEmpty());
+        EXPECT_FALSE(n.Fehler);
+    }
+}
+
+// Tabs at every eighth column, as editors set them, make the records they
+// were written from; tabs that make no record so are told with their line.
+TEST(D83, TabulatorenWieEinEditorSieSetzt)
+{
+    const QByteArray lv = D83_Gaeb90_Gruppen(
+        "1122PPP00",
+        {D83_Bereich("01", "Erdarbeiten"), D83_Bereich("0102", "Rohre"), D83_Position("0102003", "Aushub")});
+    const QStringList baum{"0|01|01    Erdarbeiten", "1|01.02|01.02    Rohre", "1|01.02.003|01.02.003    Aushub"};
+    const QByteArray acht = D83_Mit_Tabs(lv, 8);
+    ASSERT_TRUE(acht.contains('\t'));
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(acht, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(Ausgabe(b), baum);
+    EXPECT_EQ(b.Tab_Hinweis, QString());
+    EXPECT_EQ(b.Maske_Hinweis, QString());
+    bool gefunden = false;
+    EXPECT_EQ(D83_Kopf_Wert(acht, D83_Kopf::OZ_Maske, gefunden), QStringLiteral("1122PPP00"));
+
+    // Stops of four columns, read at eight, put the record number of the
+    // first record with a tab beyond column 80.
+    ASSERT_EQ(D83_Baum_Bauen(D83_Mit_Tabs(lv, 4), QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(b.Tab_Hinweis, QStringLiteral("Die D83-Datei enthält Tabulatoren: Zeile 1 ergibt auch mit Tabstopps "
+                                            "alle 8 Spalten keinen Satz von 80 Spalten, ihre Felder können an "
+                                            "falschen Spalten gelesen sein."));
+    // One line alone: named by its number.
+    QByteArray eine = lv;
+    eine.replace("25Aushub", "25Aus\thub");
+    ASSERT_EQ(D83_Baum_Bauen(eine, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_TRUE(b.Tab_Hinweis.contains(QStringLiteral("Zeile 8 ergibt"))) << b.Tab_Hinweis.toStdString();
+}
+
+// Umlauts and ß in Windows-1252 (and none in code page 850) are read in
+// Windows-1252, and said; where both code pages' stand, the texts are read
+// in code page 850, and that it could not be told is said.
+TEST(D83, EineDateiInWindows1252)
+{
+    const auto lv = [](const QByteArray& name, const QByteArray& bereich) {
+        return D83_Gaeb90_Datei("1122PPP00", D83_Bereich("01", bereich), name);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString bereich, überschrift, hinweis;
+    } fälle[] = {
+        {"Windows-1252",
+         lv("Kanalbau M\xFChlenweg",
+            "Gr\xE4"
+            "ben und Stra\xDF"
+            "en"),
+         QStringLiteral("01    Gräben und Straßen"), QStringLiteral("Kanalbau Mühlenweg"), D83_Windows_1252_Hinweis},
+        {"Codepage 850",
+         lv("Kanalbau M\x81hlenweg",
+            "Gr\x84"
+            "ben und Stra\xE1"
+            "en"),
+         QStringLiteral("01    Gräben und Straßen"), QStringLiteral("Kanalbau Mühlenweg"), QString()},
+        {"beide",
+         lv("Kanalbau M\x81hlenweg",
+            "Gr\xE4"
+            "ben"),
+         QStringLiteral("01    Grõben"), QStringLiteral("Kanalbau Mühlenweg"),
+         QStringLiteral("Die Codepage der D83-Datei lässt sich nicht erkennen: ihre Texte wurden in Codepage 850 "
+                        "gelesen, Umlaute können falsch erscheinen.")},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(f.bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+        ASSERT_EQ(b.Knoten.size(), 1u);
+        EXPECT_EQ(b.Knoten[0].Text, f.bereich);
+        EXPECT_EQ(b.Codepage_Hinweis, f.hinweis);
+        bool gefunden = false;
+        EXPECT_EQ(D83_Kopf_Wert(f.bytes, D83_Kopf::Überschrift, gefunden), f.überschrift);
+    }
 }
 
 }  // namespace
