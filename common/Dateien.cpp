@@ -444,7 +444,7 @@ bool Folder_Writable(const QString& folder)
     return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
-bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Message_Service* messages)
+bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Message_Service* messages, int* fehler)
 {
     // The test file has a name no other run can make, as every new file of
     // the program has: a name made of the user and the process id is
@@ -469,6 +469,7 @@ bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Me
         if (::unlink(name.constData()) != 0 && error == 0) error = errno;
         if (::close(fd) != 0 && error == 0) error = errno;
     }
+    if (fehler) *fehler = error;
     if (error == 0) return true;
     if (show_message && messages)
         Show_Message(*messages, Msg::OK + Msg::Kritisch,

@@ -141,9 +141,10 @@ bool Make_Shared_Dir(const QString& path);
 bool Folder_Writable(const QString& folder);
 // Writes a small file into folder, reads its date (out) and deletes it again;
 // true when all of that worked. On failure with show_message the reason is
-// shown under the title "Zugriffsfehler".
+// shown under the title "Zugriffsfehler"; fehler (may be null) takes the
+// system's error number, for a caller that tells it in its own message.
 bool Test_Write_Access(const QString& folder, QDate& date, bool show_message = false,
-                       Message_Service* messages = nullptr);
+                       Message_Service* messages = nullptr, int* fehler = nullptr);
 
 // The name of the first entry (by name) matching pattern whose attributes
 // share a bit with mask (any entry for mask 0), with its data in info; the

@@ -234,12 +234,16 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     // its probe below).
     Ausgabe_Reste_Entfernen(env.Path_User);
     QDate today;
-    if (!Test_Write_Access(env.Path_User, today, true, &messages)) {
-        hier::Show_User_Folder_Failure(messages,
-                                       QStringLiteral("In das Benutzerverzeichnis '") + env.Path_User +
-                                           QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen "
-                                                          "Sie sicher, dass Sie über ausreichende Zugriffsrechte "
-                                                          "verfügen!"));
+    // One failure, one message: the system's reason goes into the message
+    // that says the start ends, not into a second one before it.
+    int nicht_geschrieben = 0;
+    if (!Test_Write_Access(env.Path_User, today, false, &messages, &nicht_geschrieben)) {
+        hier::Show_User_Folder_Failure(
+            messages, QStringLiteral("In das Benutzerverzeichnis '") + env.Path_User +
+                          QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen "
+                                         "Sie sicher, dass Sie über ausreichende Zugriffsrechte "
+                                         "verfügen!") +
+                          Crlf + Crlf + System_Error_Text(nicht_geschrieben ? nicht_geschrieben : EIO));
         env.End_Program_Flag = true;
         return env;
     }

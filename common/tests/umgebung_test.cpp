@@ -147,13 +147,13 @@ TEST_F(Umgebung_Test, UserFolderThatCannotBeWrittenEndsTheStart)
         const Umgebung env = Init_Environment(true, false, messages, start);
         QFile::setPermissions(user_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_TRUE(env.End_Program_Flag);
-        ASSERT_EQ(messages.Log().size(), 2u);
-        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Zugriffsfehler"));
-        EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Benutzerverzeichnis"));
-        EXPECT_EQ(messages.Log()[1].prompt,
+        // One failure, told once, with the system's reason.
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Benutzerverzeichnis"));
+        EXPECT_EQ(messages.Log()[0].prompt,
                   QStringLiteral("In das Benutzerverzeichnis '") + user_folder +
                       QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen Sie sicher, dass Sie über "
-                                     "ausreichende Zugriffsrechte verfügen!"));
+                                     "ausreichende Zugriffsrechte verfügen!\r\n\r\nZugriff verweigert."));
     });
 }
 
