@@ -1,6 +1,9 @@
 #include "common/Aufruf.h"
 
+#include "common/Umgebung.h"
 #include "platform/Prozesse.h"
+
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -12,6 +15,15 @@ void Ausgeben(std::FILE* wohin, const QString& text)
     QByteArray bytes = text.toLocal8Bit();
     if (!bytes.endsWith('\n')) bytes += '\n';
     Standard_Ausgeben(wohin, bytes);
+}
+
+// The tool's name as its usage gives it: "Aufruf: korvat_export ...".
+QString Name_Der_Verwendung(const QString& verwendung)
+{
+    const QString kopf = QStringLiteral("Aufruf: ");
+    if (!verwendung.startsWith(kopf)) return QString();
+    const qsizetype ende = verwendung.indexOf(QRegularExpression(QStringLiteral("\\s")), kopf.size());
+    return verwendung.mid(kopf.size(), ende < 0 ? -1 : ende - kopf.size());
 }
 
 }  // namespace hier
@@ -30,6 +42,10 @@ Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int
             nur_namen = true;
         } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             hier::Ausgeben(stdout, hilfe.isEmpty() ? verwendung : hilfe);
+            a.Ende = 0;
+            return a;
+        } else if (arg == QLatin1String("--version")) {
+            hier::Ausgeben(stdout, hier::Name_Der_Verwendung(verwendung) + QLatin1Char(' ') + Programm_Version_Text());
             a.Ende = 0;
             return a;
         } else if (schalter.contains(arg)) {

@@ -1,10 +1,13 @@
 #pragma once
 // The command line of the suite's tools (every program but korvat1610, whose
 // command line is its own): -h and --help print the usage and end the
-// program with 0; an option the tool does not know is refused with the usage
-// and 2, so a mistyped option never becomes a file or folder name; "--" ends
-// the options, after it even a name that begins with "-" is a name. The
-// usage goes to standard output when asked for, else to standard error.
+// program with 0; so does --version, which prints the tool's name (the word
+// after "Aufruf: " in its usage) and the suite's version, as korvat1610
+// --version does, for scripts that check what is installed. An option the
+// tool does not know is refused with the usage and 2, so a mistyped option
+// never becomes a file or folder name; "--" ends the options, after it even
+// a name that begins with "-" is a name. The usage goes to standard output
+// when asked for, else to standard error.
 #include <QString>
 #include <QStringList>
 #include <optional>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every program of the suite answers -h and --help with its usage on
 # standard output and exit code 0, without a display (none named), and
+# --version with its name and version ("korvat_export 2018.0") as well; and
 # every one but those after "--nur-hilfe" (korvat1610, whose command line is
 # its own and passes on what it does not know) refuses an option it does
 # not know with a code other than 0, never taking it for a file or folder
@@ -30,6 +31,12 @@ for programm in "$@"; do
       fehler=1
     fi
   done
+  aus=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$programm" --version 2>/dev/null)
+  code=$?
+  if [ "$code" -ne 0 ] || ! grep -Eq "^$name [0-9]+\.[0-9]+$" <<<"$aus"; then
+    echo "FEHLER: $name --version: Code $code, Ausgabe: $aus"
+    fehler=1
+  fi
   ( ulimit -f 0; QT_QPA_PLATFORM=offscreen timeout 60 "$programm" --help >"$arbeit/hilfe.txt" 2>/dev/null )
   code=$?
   rm -f "$arbeit/hilfe.txt"
@@ -53,5 +60,5 @@ for programm in "$@"; do
   fi
 done
 rm -f "$arbeit.err"
-[ "$fehler" -eq 0 ] && echo "$anzahl Programme antworten auf --help, die Werkzeuge weisen unbekannte Optionen ab"
+[ "$fehler" -eq 0 ] && echo "$anzahl Programme antworten auf --help und --version, die Werkzeuge weisen unbekannte Optionen ab"
 exit "$fehler"

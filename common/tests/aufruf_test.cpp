@@ -21,7 +21,9 @@ TEST(Aufruf, HelpEndsWithZeroAndAnOptionIsNeverAName)
         {{"bilder"}, std::nullopt, {"bilder"}, {}},
         {{"--help"}, 0, {}, {}},
         {{"-h"}, 0, {}, {}},
-        {{"a", "--help"}, 0, {}, {}},                      // help wins wherever it stands
+        {{"a", "--help"}, 0, {}, {}},  // help wins wherever it stands
+        {{"--version"}, 0, {}, {}},
+        {{"a", "b", "--version"}, 0, {}, {}},              // before the names are counted
         {{"--hilfe"}, 2, {}, {}},                          // unknown: refused, no folder "--hilfe"
         {{"-x", "--help"}, 0, {}, {}},                     // help even after a wrong option
         {{"--", "--help"}, std::nullopt, {"--help"}, {}},  // after "--" a name
@@ -42,6 +44,17 @@ TEST(Aufruf, HelpEndsWithZeroAndAnOptionIsNeverAName)
         }
     }
     EXPECT_EQ(Aufruf_Lesen(QStringList{}, QStringLiteral("Aufruf: w NAME"), 1, 1).Ende, 2);  // a name missing
+}
+
+// --version names the tool as its usage does and the suite's version, on
+// standard output, as korvat1610 --version does: "korvat1610 2018.0".
+TEST(Aufruf, VersionNamesTheToolAndTheSuitesVersion)
+{
+    testing::internal::CaptureStdout();
+    const Aufruf a = Aufruf_Lesen(QStringList{QStringLiteral("--version")},
+                                  QStringLiteral("Aufruf: korvat_link\nLegt die Verknüpfungen an."), 0, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "korvat_link 2018.0\n");
+    EXPECT_EQ(a.Ende, 0);
 }
 
 }  // namespace aufruf_test
