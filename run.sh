@@ -9,6 +9,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # The same configuration as test.sh's, so the two share build/ unchanged.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-# Only what the run needs: the program and the documents it opens.
-cmake --build build -j "$jobs" --target korvat1610 korvat_doku
+# What the run needs (the program and the documents it opens) and
+# korvat_export, which the README's run without a window takes from there.
+cmake --build build -j "$jobs" --target korvat1610 korvat_doku korvat_export
 exec ./tools/run-sample.sh

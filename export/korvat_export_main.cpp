@@ -64,6 +64,26 @@ void Eingriff_Einrichten(const QString& ausgabe)
 }  // namespace
 #endif
 
+namespace {
+namespace hier {
+
+// Qt looks for a Wayland socket in the session's runtime folder while it
+// sets up even the offscreen platform, and where the session names none
+// (cron, ssh, a service) it says so on standard error: a line that scripts
+// would read as the command's own. The tool uses no runtime folder; that
+// line alone is left out while the application is made, every other goes
+// where it went.
+QtMessageHandler vorher = nullptr;
+
+void Ohne_Laufzeit_Hinweis(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (typ == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (vorher) vorher(typ, kontext, text);
+}
+
+}  // namespace hier
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // The usage and its help; a wrong call of any kind ends with the one
@@ -75,7 +95,9 @@ int main(int argc, char** argv)
     // Fonts need a GUI application, never a display: the pages are measured
     // off screen, whatever platform the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    hier::vorher = qInstallMessageHandler(hier::Ohne_Laufzeit_Hinweis);
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(hier::vorher);
     C_Zahlenformat_Setzen();
     const QStringList& a = aufruf.Namen;
 #ifdef KORVAT_AUSGABE_EINGRIFF

@@ -103,6 +103,26 @@ TEST_F(Export_Tool, DA11Abgelehnt)
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("p.D11"))));
 }
 
+// Scripts read standard error as the command's own lines: a session without
+// a runtime folder (cron, ssh, a service) adds none of Qt's to them.
+TEST_F(Export_Tool, StandardErrorHoldsOnlyTheCommandsLines)
+{
+    const QString projekt = Projekt_Datei();
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("tmp"))));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    umgebung.insert(QStringLiteral("TMPDIR"), Pfad(QStringLiteral("tmp")));
+    umgebung.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(KORVAT_EXPORT_EXE),
+            {QStringLiteral("liste"), projekt, QStringLiteral("1"), Pfad(QStringLiteral("l.tsv"))});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "");
+    EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("l.tsv"))));
+}
+
 TEST_F(Export_Tool, Liste)
 {
     const QString projekt = Projekt_Datei();
