@@ -91,6 +91,17 @@ QByteArray Mime_Package_Text()
     x.writeTextElement(QStringLiteral("comment"), Link_Mime_Kommentar);
     x.writeEmptyElement(QStringLiteral("glob"));
     x.writeAttribute(QStringLiteral("pattern"), QStringLiteral("*.massen"));
+    // By its content too: a project mailed or downloaded under another name,
+    // or on a desktop whose opener looks at the bytes, is still a project and
+    // not an INI file for a text editor or a web browser. Every project the
+    // program writes begins with its "[File]" section.
+    x.writeStartElement(QStringLiteral("magic"));
+    x.writeAttribute(QStringLiteral("priority"), QStringLiteral("60"));
+    x.writeEmptyElement(QStringLiteral("match"));
+    x.writeAttribute(QStringLiteral("type"), QStringLiteral("string"));
+    x.writeAttribute(QStringLiteral("value"), QStringLiteral("[File]"));
+    x.writeAttribute(QStringLiteral("offset"), QStringLiteral("0"));
+    x.writeEndElement();
     x.writeEndElement();
     x.writeEndElement();
     x.writeEndDocument();

@@ -154,6 +154,9 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
     if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
         EXPECT_TRUE(
             Datei_Lesen(share + QStringLiteral("/mime/globs2")).contains("application/x-korvat-massen:*.massen"));
+        // And by its content: the compiled rule, priority 60, "[File]" at 0.
+        EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/mime/magic"))
+                        .contains(QByteArray("[60:application/x-korvat-massen]\n>0=\0\6[File]\n", 45)));
     }
     if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
         EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/applications/mimeinfo.cache"))

@@ -137,11 +137,15 @@ TEST_F(Verknüpfung_Test, EntriesReadBackWithTheProgramPathAsOneArgument)
         if (x.name() == QStringLiteral("mime-type")) gelesen << x.attributes().value(QStringLiteral("type")).toString();
         if (x.name() == QStringLiteral("glob")) gelesen << x.attributes().value(QStringLiteral("pattern")).toString();
         if (x.name() == QStringLiteral("comment")) gelesen << x.readElementText();
+        // Known by its content as well: "[File]" at its very start.
+        if (x.name() == QStringLiteral("match"))
+            for (const char* a : {"type", "value", "offset"})
+                gelesen << x.attributes().value(QString::fromUtf8(a)).toString();
     }
     EXPECT_FALSE(x.hasError());
-    EXPECT_EQ(gelesen,
-              (QStringList{QStringLiteral("application/x-korvat-massen"),
-                           QStringLiteral("Massenberechnung von UVO-KORVAT 1610"), QStringLiteral("*.massen")}));
+    EXPECT_EQ(gelesen, (QStringList{QStringLiteral("application/x-korvat-massen"),
+                                    QStringLiteral("Massenberechnung von UVO-KORVAT 1610"), QStringLiteral("*.massen"),
+                                    QStringLiteral("string"), QStringLiteral("[File]"), QStringLiteral("0")}));
     ASSERT_EQ(shell.Aufrufe.size(), 3u);
     EXPECT_EQ(shell.Aufrufe[0].was, QStringLiteral("/usr/bin/update-mime-database"));
     EXPECT_EQ(shell.Aufrufe[0].argumente, QStringList{home() + QStringLiteral("/.local/share/mime")});
