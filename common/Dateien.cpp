@@ -335,7 +335,10 @@ bool Kopieren(const QString& source, const QString& target, Kopie_Art art)
     if (ok) {
         mode_t mode = st.st_mode & 07777;
         if (art == Kopie_Art::Eigene) mode |= S_IRUSR | S_IWUSR;
-        (void)::fchmod(fd, mode);
+        // A copy into the user's own folder (the sample's in the state
+        // folder) keeps none of the source's rights for others: it was
+        // created without them, and its project's lock takes its bits.
+        (void)::fchmod(fd, Modus_Für(target, mode));
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
         (void)::futimens(fd, times);
     }

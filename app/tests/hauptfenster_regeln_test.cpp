@@ -202,6 +202,49 @@ TEST_F(Installation, TheSampleOfAGroupsInstallationIsEachUsersCopy)
     EXPECT_TRUE(messages.Log().empty());
 }
 
+// Installed for every user, the first start copies the sample into the
+// user's folder in the state folder: the copy, its list layout and the
+// lock's side file are the user's alone from that start on, 0600 in a
+// folder 0700, whatever the umask and the installed sample's own rights.
+TEST_F(Installation, TheFirstStartsSampleCopyIsTheUsersAlone)
+{
+    Schreiben(Daten(QStringLiteral("UVO.INI")), QByteArray());
+    Schreiben(Daten(QStringLiteral("Demo/Demo.Massen")), "[File]\r\n");
+    Schreiben(Daten(QStringLiteral("Demo/Demo.Def")), "Ansicht");
+    ASSERT_TRUE(QDir().mkpath(Daten(QStringLiteral("bin"))));
+    for (const char* d : {"Demo/Demo.Massen", "Demo/Demo.Def"})
+        ASSERT_EQ(::chmod(QFile::encodeName(Daten(QString::fromUtf8(d))).constData(), 0644), 0);
+    // Nobody but the administrator writes the installation.
+    for (const QString& o : {Daten(QStringLiteral("Demo")), Daten()})
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0555), 0);
+    const auto modus = [](const QString& pfad) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    Run_Unprivileged(tmp.path(), [&] {
+        Umgebung_Start start;
+        start.program_folder = Daten(QStringLiteral("bin"));
+        start.program_file = QStringLiteral("korvat1610");
+        start.uvo_folder = tmp.filePath(QStringLiteral("uvo"));
+        start.user_name = QStringLiteral("TEST");
+        const mode_t maske = ::umask(0);
+        const Umgebung erster = Init_Environment(true, false, messages, start);
+        const Start_Projekt s = Projekt_Beim_Start(erster, cache, QString(), messages);
+        Projekt_Sperre sperre(QStringLiteral("TEST"));
+        const bool gesperrt = Lock_File(sperre, s.Massen_Datei, messages);
+        ::umask(maske);
+        const QString demo = start.uvo_folder + QStringLiteral("/Users/TEST/Demo");
+        EXPECT_EQ(s.Massen_Datei, demo + QStringLiteral("/Demo.Massen"));
+        EXPECT_TRUE(gesperrt);
+        EXPECT_EQ(modus(demo), 0700u);
+        for (const char* d : {"/Demo.Massen", "/Demo.Def", "/Demo.Massen_LOCK"})
+            EXPECT_EQ(modus(demo + QString::fromUtf8(d)), 0600u) << d;
+        EXPECT_TRUE(messages.Log().empty());
+    });
+    for (const QString& o : {Daten(), Daten(QStringLiteral("Demo"))})
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
+}
+
 // ---------------------------------------------------------------- help and structure tools
 
 TEST_F(Installation, HelpFileAndStructurePicturesWithoutUvoIni)
