@@ -62,18 +62,6 @@ QString Gruppen_Name(gid_t gid)
     return QString::number(gid);
 }
 
-// "rw-r--r--" for the mode bits.
-QString Rechte_Text(mode_t modus)
-{
-    QString t;
-    for (int stelle = 6; stelle >= 0; stelle -= 3) {
-        t += (modus >> stelle) & 4 ? u'r' : u'-';
-        t += (modus >> stelle) & 2 ? u'w' : u'-';
-        t += (modus >> stelle) & 1 ? u'x' : u'-';
-    }
-    return t;
-}
-
 // " Sie gehört dem Benutzer 'x' und der Gruppe 'g' (rw-r-----)." for a file
 // of another user's; empty for the user's own.
 QString Besitz_Text(const QString& pfad)
@@ -105,6 +93,17 @@ void Vom_Projekt(int fd, const QString& projekt, bool ordner)
 }  // namespace hier
 }  // namespace
 
+QString Rechte_Text(mode_t modus)
+{
+    QString t;
+    for (int stelle = 6; stelle >= 0; stelle -= 3) {
+        t += (modus >> stelle) & 4 ? u'r' : u'-';
+        t += (modus >> stelle) & 2 ? u'w' : u'-';
+        t += (modus >> stelle) & 1 ? u'x' : u'-';
+    }
+    return t;
+}
+
 int Schreibschutz(const QString& pfad)
 {
     // The kernel's own judgement: mode bits, access list, the file's
@@ -132,7 +131,7 @@ QString Leseschutz_Grund(const QString& pfad)
     if (::stat(name.constData(), &st) != 0) return QString();
     const QString besitz = hier::Besitz_Text(pfad);
     if (besitz.isEmpty())
-        return QStringLiteral("Sie haben kein Leserecht für die Datei (") + hier::Rechte_Text(st.st_mode) +
+        return QStringLiteral("Sie haben kein Leserecht für die Datei (") + Rechte_Text(st.st_mode) +
                QStringLiteral("). Geben Sie es sich, oder lassen Sie es sich geben.");
     return QStringLiteral("Sie haben kein Leserecht für die Datei.") + besitz +
            QStringLiteral(" Bitten Sie den Benutzer '") + hier::Benutzer_Name(st.st_uid) +

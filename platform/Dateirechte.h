@@ -11,6 +11,9 @@
 #include <QString>
 #include <sys/types.h>
 
+// The mode bits as a listing shows them: "rw-r--r--".
+QString Rechte_Text(mode_t modus);
+
 // 0 when this user may write the file at pfad, or when nothing stands there
 // (a link is followed); else why not: EACCES (its mode bits or its access
 // list), EPERM (a write-protection set on the file itself), EROFS (a

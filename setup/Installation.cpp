@@ -286,6 +286,43 @@ void Installation::Copy_Datei(const QString& source, const QString& target)
     }
 }
 
+bool Installation::Ziel_Prüfen(const QString& target)
+{
+    if (!Dir_Exists(target)) return true;  // made by the copy with the installation's modes
+    const bool gruppe = Gruppen_Ordner(target);
+    const mode_t soll = Installations_Modus(true, false, gruppe);
+    const QByteArray name = QFile::encodeName(target);
+    // An empty folder was made for the installation (with the folder
+    // dialog, or by mkdir under a strict umask): it takes the modes a folder
+    // the copy makes takes, or nobody but its maker could start the program.
+    if (QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        (void)::chmod(name.constData(), soll);
+    // One that holds files already keeps what its owner gave it; where that
+    // keeps out whom the installation is for, the user is told now, before
+    // anything is copied, and not by "Zugriff verweigert" at their start.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return true;
+    const mode_t fehlt = soll & 0777 & ~st.st_mode;
+    if (fehlt == 0) return true;
+    QStringList wer;
+    if (fehlt & 0070) wer << QStringLiteral("die Mitglieder der Gruppe '") + QFileInfo(target).group() + u'\'';
+    if (fehlt & 0007) wer << QStringLiteral("andere Benutzer");
+    const QString was = fehlt & 0055 ? QStringLiteral("KORVAT dort nicht starten")
+                                     : QStringLiteral("dort nichts anlegen und KORVAT nicht aktualisieren");
+    const QString modus = QString::number(soll, 8);
+    const QString answer = Show_Message(
+        *d_.messages, Msg::Ja_Nein | Msg::Frage,
+        QStringLiteral("Das Verzeichnis '") + target +
+            QStringLiteral("' enthält bereits Dateien, und mit seinen Rechten (") + Rechte_Text(st.st_mode) +
+            QStringLiteral(") können ") + wer.join(QStringLiteral(" und ")) + u' ' + was + u'.' + Crlf + Crlf +
+            QStringLiteral("Geben Sie ihm vor der Installation die Rechte ") + modus +
+            QStringLiteral(" (als sein Besitzer oder Administrator: chmod ") + modus + QStringLiteral(" '") + target +
+            QStringLiteral("'), oder wählen Sie ein leeres Verzeichnis.") + Crlf + Crlf +
+            QStringLiteral("Möchten Sie KORVAT trotzdem in dieses Verzeichnis installieren?"),
+        QStringLiteral("Installations-Verzeichnis"));
+    return answer == Antwort::Ja;
+}
+
 void Installation::Run_Installation()
 {
     if (short_) {
@@ -298,6 +335,7 @@ void Installation::Run_Installation()
         if (answer != Antwort::Ja) return Abbruch_Ende();
     }
     const QString target = target_text_.trimmed();
+    if (!Ziel_Prüfen(target)) return Abbruch_Ende();
     total_ = needed_;
 
     int unreadable = 0;

@@ -107,6 +107,9 @@ private:
     void Print_Prozent(double total, double copied);
     void Copy_Datei(const QString& source, const QString& target);
     void Run_Installation();
+    // The target's top folder before the copy; false: the user keeps from
+    // installing into a folder that would keep others out.
+    bool Ziel_Prüfen(const QString& target);
     void Abbruch_Ende();
     void Redraw(bool force);
 

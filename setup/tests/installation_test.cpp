@@ -214,6 +214,10 @@ TEST_F(Installation_Test, AnUnwritableTargetIsOfferedAgainThenCancelled)
         model->Set_Verzeichnis_Text(ziel());
         // The folders exist, but one file cannot be written: its folder is read-only.
         QDir().mkpath(ziel() + QStringLiteral("/Demo"));
+        // Open to others whatever the umask: a folder that keeps them out is asked about first.
+        QFile::setPermissions(ziel(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
         QFile::setPermissions(ziel() + QStringLiteral("/Demo"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         messages.Queue_Answer(Antwort::Wiederholen);
         messages.Queue_Answer(Antwort::Abbruch);
@@ -388,6 +392,104 @@ TEST_F(Installation_Test, TheCopyTakesTheModesTheInstallationMeans)
     }
 }
 
+// The target picked is often a folder just made for the installation (the
+// folder dialog's "Neuen Ordner erstellen", mkdir under root's umask 077):
+// empty, it takes the modes the installation means as a folder the copy
+// makes does, 755, or 2775 in a folder a group shares (where mkdir under
+// umask 022 gave it 2755 and the group could not save in it).
+TEST_F(Installation_Test, AnEmptyTargetTakesTheInstallationsModes)
+{
+    const struct {
+        const char* name;
+        mode_t umask;  // when the folder was made
+        bool gruppe;
+        mode_t oben;
+    } fälle[] = {
+        {"umask 077", 077, false, 0755},
+        {"umask 022, Gruppenordner", 022, true, 02775},
+        {"umask 077, Gruppenordner", 077, true, 02775},
+    };
+    Baum();
+    const QString eltern = dir.filePath(QStringLiteral("ziel"));
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QDir(eltern).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(eltern));
+        if (f.gruppe) {
+            ASSERT_EQ(::chmod(QFile::encodeName(eltern).constData(), 02775), 0);
+        }
+        const mode_t vorher = ::umask(f.umask);
+        const bool gemacht = ::mkdir(QFile::encodeName(ziel()).constData(), 0777) == 0;
+        ::umask(vorher);
+        ASSERT_TRUE(gemacht);
+        messages.Clear_Log();
+        Neu();
+        Installieren();
+        EXPECT_EQ(Titel(), QStringList{QStringLiteral("Installation")});
+        EXPECT_EQ(Stand_Von(ziel()).modus, f.oben);
+        EXPECT_EQ(Stand_Von(ziel() + QStringLiteral("/Demo")).modus, f.gruppe ? 02775u : 0755u);
+    }
+}
+
+// A folder that holds files already keeps its owner's modes; where they
+// keep out whom the installation is for, the folder is named before
+// anything is copied, with the modes to give it: "Nein" copies nothing,
+// "Ja" installs all the same. One that lets everyone in (an update) is no
+// question.
+TEST_F(Installation_Test, AFilledTargetThatKeepsOthersOutIsNamedFirst)
+{
+    const struct {
+        const char* name;
+        bool gruppe;
+        mode_t modus;
+        const char* antwort;  // "": no question
+        const char* wer;
+        const char* befehl;
+    } fälle[] = {
+        {"privat, Nein", false, 0700, "Nein", "andere Benutzer", "chmod 755 '"},
+        {"privat, Ja", false, 0700, "Ja", "andere Benutzer", "chmod 755 '"},
+        {"Gruppenordner", true, 02755, "Nein", "die Mitglieder der Gruppe '", "chmod 2775 '"},
+        {"offen", false, 0755, "", "", ""},
+    };
+    Baum();
+    const QString eltern = dir.filePath(QStringLiteral("ziel"));
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QDir(eltern).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(ziel()));
+        if (f.gruppe) {
+            ASSERT_EQ(::chmod(QFile::encodeName(eltern).constData(), 02775), 0);
+        }
+        Datei_Schreiben(ziel() + QStringLiteral("/Notiz.txt"), "eigen");
+        ASSERT_EQ(::chmod(QFile::encodeName(ziel()).constData(), f.modus), 0);
+        messages.Clear_Log();
+        if (*f.antwort) messages.Queue_Answer(QString::fromUtf8(f.antwort));
+        Neu();
+        Installieren();
+        const bool kopiert = QFile::exists(ziel() + QStringLiteral("/korvat1610"));
+        EXPECT_EQ(Datei_Lesen(ziel() + QStringLiteral("/Notiz.txt")), QByteArray("eigen"));
+        EXPECT_EQ(Stand_Von(ziel()).modus, f.modus);
+        if (!*f.antwort) {
+            EXPECT_EQ(Titel(), QStringList{QStringLiteral("Installation")});
+            EXPECT_TRUE(kopiert);
+            continue;
+        }
+        ASSERT_FALSE(messages.Log().empty());
+        const QString frage = messages.Log()[0].prompt;
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Installations-Verzeichnis"));
+        EXPECT_TRUE(frage.startsWith(QStringLiteral("Das Verzeichnis '") + ziel() + QStringLiteral("' enthält")))
+            << frage.toStdString();
+        EXPECT_TRUE(frage.contains(QString::fromUtf8(f.wer))) << frage.toStdString();
+        EXPECT_TRUE(frage.contains(QString::fromUtf8(f.befehl) + ziel() + QLatin1Char('\''))) << frage.toStdString();
+        const bool ja = QByteArray(f.antwort) == "Ja";
+        EXPECT_EQ(kopiert, ja);
+        EXPECT_EQ(Titel().size(), 2);
+        EXPECT_EQ(Titel().last(), ja ? QStringLiteral("Installation") : QString());
+        EXPECT_TRUE(shell.Aufrufe.empty() != ja);
+        shell.Aufrufe.clear();
+    }
+}
+
 // A network installation into a folder a group shares serves every member:
 // the first member's start makes the projects' folder and the users'
 // folders the group's as the installation is, so a second member, another
@@ -428,11 +530,7 @@ TEST_F(Installation_Test, ANetworkInstallationServesEveryMemberOfItsGroup)
     }
 
     // The second member.
-    const QString zweiter = dir.filePath(QStringLiteral("zweiter"));
-    ASSERT_TRUE(QDir().mkpath(zweiter));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                          QFileDevice::ExeOther);
+    const QString zweiter = Zweiter_Benutzer_Ordner(dir.path());
     Run_Unprivileged(zweiter, [&] {
         Umgebung_Start start = erster;
         start.uvo_folder = zweiter + QStringLiteral("/uvo");

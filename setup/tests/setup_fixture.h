@@ -52,6 +52,18 @@ inline QByteArray Datei_Lesen(const QString& pfad)
     return f.readAll();
 }
 
+// The folder of a second user (Run_Unprivileged) in the temporary folder
+// temp, which is opened so that the user reaches what lies beside it.
+inline QString Zweiter_Benutzer_Ordner(const QString& temp)
+{
+    const QString ordner = temp + QStringLiteral("/zweiter");
+    QDir().mkpath(ordner);
+    QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                    QFileDevice::ExeOther);
+    return ordner;
+}
+
 // The shortcut creator's places inside a temporary folder: the suite's SETUP
 // folder, and a home with its desktop and data folder.
 inline Verknüpfung_Orte Link_Orte(const QString& suite, const QString& home, const QString& system)
