@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -111,6 +112,18 @@ Load_Result Load(const QString& file, Tree& tree)
     return Load_Result::Ok;
 }
 
+// A store in a folder a group shares (the data root of an installation
+// the group shares, set-group-ID) is the group's to write as the
+// installation is, whatever the umask of the member who made it: every
+// member's setup registers the components there, also from a newer medium.
+void Der_Gruppe_Geben(int fd, const QString& file)
+{
+    if (fd < 0 || Im_Eigenen_Ordner(file) || !Gruppen_Ordner(QFileInfo(file).absolutePath())) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0060) != 0060)
+        (void)::fchmod(fd, (st.st_mode & 07777) | 0060);
+}
+
 bool Save(const QString& file, const Tree& tree)
 {
     QByteArray out = Kopfzeile + '\n';
@@ -122,7 +135,14 @@ bool Save(const QString& file, const Tree& tree)
     // A store the user keeps elsewhere behind a link is written there.
     Ausgabe_Art art;
     art.verweis = Ausgabe_Verweis::Folgen;
-    return Ausgabe_Schreiben(file, art, out);
+    Ausgabe_Datei neu(file, art);
+    if (!neu.Öffnen()) return false;
+    Der_Gruppe_Geben(neu.Handle(), file);
+    if (neu.Gerät().write(out) != out.size()) {
+        neu.Verwerfen();
+        return false;
+    }
+    return neu.Übernehmen();
 }
 
 // Serialises the read-modify-write of one store file between processes. The
@@ -134,6 +154,8 @@ public:
         const QByteArray name = QFile::encodeName(file + QStringLiteral(".lck"));
         fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, Modus_Für(file, 0666));
         if (fd_ < 0) return;
+        // Every member who writes the store takes this lock first.
+        Der_Gruppe_Geben(fd_, file);
         // A writer holds the lock for milliseconds; give up after five seconds.
         for (int round = 0; round < 500; ++round) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {

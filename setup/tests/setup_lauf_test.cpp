@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace setup_lauf_test {
 
 namespace {
@@ -213,6 +216,58 @@ TEST_F(Setup_Lauf, AReadOnlyStoreIsRefusedWithTheRightsMessage)
             QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
     }
+}
+
+// In an installation a group shares (its folder set-group-ID), the first
+// member's setup makes the registry store and its lock the group's to
+// write, rw-rw-r--, whatever that member's umask: a second member, another
+// user of the group, updates the components from a newer medium without
+// being told to ask an administrator.
+TEST_F(Setup_Lauf, ASecondMemberUpdatesAGroupsInstallation)
+{
+    constexpr gid_t Gruppe = 65534;  // the group of the other user Run_Unprivileged becomes
+    const QString baum = dir.filePath(QStringLiteral("UVO Soft"));
+    ASSERT_TRUE(QDir().mkpath(setup_ordner()));
+    if (::chown(QFile::encodeName(baum).constData(), static_cast<uid_t>(-1), Gruppe) != 0)
+        GTEST_SKIP() << "the folder cannot be given the other user's group 65534 (not root)";
+    ASSERT_EQ(::chmod(QFile::encodeName(baum).constData(), 02775), 0);
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp"));
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
+    const auto stand = [](const QString& pfad) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? std::pair(st.st_mode & 07777, st.st_gid)
+                                                                     : std::pair(0u, gid_t{0});
+    };
+
+    // The first member, under a umask that keeps the group from writing.
+    const mode_t vorher = ::umask(022);
+    const int erster = Lauf();
+    ::umask(vorher);
+    EXPECT_EQ(erster, Setup_Ende::Uebergeben);
+    for (const char* d : {"/Registry_Rechner.txt", "/Registry_Rechner.txt.lck"})
+        EXPECT_EQ(stand(baum + QString::fromUtf8(d)), std::pair(0664u, Gruppe)) << d;
+
+    // A newer medium finds the components of an older one.
+    ASSERT_TRUE(
+        store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert, QStringLiteral("2017.2")));
+    const QString zweiter = Zweiter_Benutzer_Ordner(dir.path());
+    Run_Unprivileged(zweiter, [&] {
+        Registry_Store eigener(zweiter + QStringLiteral("/benutzer.txt"),
+                               baum + QStringLiteral("/Registry_Rechner.txt"));
+        Scripted_Messages m;
+        Scripted_Shell s;
+        Scripted_Komponenten k;
+        Setup_Umfeld u{setup_ordner(), m, s, k, eigener};
+        EXPECT_EQ(Setup_Run(u), Setup_Ende::Uebergeben);
+        QStringList titel;
+        for (const auto& e : m.Log()) titel << e.title;
+        EXPECT_EQ(titel, QStringList{QStringLiteral("UVO-System-Komponenten © 2018.1")});
+        EXPECT_EQ(k.Aufrufe.size(), 2);
+        QString version;
+        EXPECT_EQ(eigener.Read(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schlüssel, Komponenten_Wert, version),
+                  Registry_Store::Status::Ok);
+        EXPECT_EQ(version, QStringLiteral("2018.1"));
+    });
 }
 
 }  // namespace setup_lauf_test
