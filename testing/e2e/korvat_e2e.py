@@ -65,14 +65,26 @@ class Übersprungen(Exception):
     the reason."""
 
 
+def last_faktor():
+    """How many times slower than an idle machine this one runs now: its load per core this
+    process may use, from 1 to 6. A wait's bound stretches by it, so that a step does not fail
+    by time alone while the rest of a suite builds and tests beside it on two cores."""
+    try:
+        kerne = len(os.sched_getaffinity(0))
+        return min(6.0, max(1.0, os.getloadavg()[0] / kerne))
+    except (AttributeError, OSError):
+        return 1.0
+
+
 def warte(bedingung, was, zeit=WARTEZEIT):
-    ende = time.monotonic() + zeit
+    anfang = time.monotonic()
     while True:
         wert = bedingung()
         if wert:
             return wert
-        if time.monotonic() > ende:
-            raise Fehlschlag("nach %d s nicht eingetreten: %s" % (zeit, was))
+        vergangen = time.monotonic() - anfang
+        if vergangen > zeit and vergangen > zeit * last_faktor():
+            raise Fehlschlag("nach %d s nicht eingetreten: %s" % (vergangen, was))
         time.sleep(0.05)
 
 
@@ -1689,7 +1701,7 @@ def _lesbarkeit_startbild(s, proc, ergebnisse):
             return None
         zweites = Bildschirmfoto(s, bild)
         return zweites if zweites.daten == foto.daten else None
-    foto = warte(gezeigt, "Startbild gezeichnet", zeit=min(WARTEZEIT, 30))
+    foto = warte(gezeigt, "Startbild gezeichnet")
     s.bild("Startbild")
     lesbar_prüfen(s, foto, {"Startbild Version": (vx + 2, vy, vb - 4, vh, TEXT)}, ergebnisse)
 

@@ -33,27 +33,66 @@ pflanzen() {  # folder, plantings "file|text;file|text"
     text=${eintrag#*|}
     mkdir -p "$(dirname "$ordner/$datei")"
     if [ "${text:0:1}" = "^" ]; then
-      { printf '%b\n' "${text:1}"; cat "$ordner/$datei"; } > "$work/neu" && mv "$work/neu" "$ordner/$datei"
+      { printf '%b\n' "${text:1}"; cat "$ordner/$datei"; } > "$ordner/$datei.neu" && mv "$ordner/$datei.neu" "$ordner/$datei"
     else
       printf '\n%b\n' "$text" >> "$ordner/$datei"
     fi
   done
 }
 
-# Compiles a file with befehl, as the case (erwartet, warnung) expects.
+# Compiles a file with befehl, as the case (erwartet, warnung) expects;
+# the compiler's words go to aus.txt beside it.
 übersetzen() {  # file, what a failure names
-  local got
-  "${befehl[@]}" -fsyntax-only "$1" > "$work/aus.txt" 2>&1
+  local got aus
+  aus="$(dirname "$1")/aus.txt"
+  "${befehl[@]}" -fsyntax-only "$1" > "$aus" 2>&1
   got=$([ $? -eq 0 ] && echo 0 || echo 1)
-  if [ "$got" = 1 ] && [ -n "$warnung" ] && ! grep -q -- "$warnung" "$work/aus.txt"; then
+  if [ "$got" = 1 ] && [ -n "$warnung" ] && ! grep -q -- "$warnung" "$aus"; then
     got="refused for another reason than $warnung"
   fi
   if [ "$got" != "$erwartet" ]; then
     echo "FAIL: $2: $([ "$got" = 0 ] && echo compiles || { [ "$got" = 1 ] && echo refused || echo "$got"; })"
-    grep -m5 error "$work/aus.txt"
-    status=1
+    grep -m5 error "$aus"
+    return 1
   fi
 }
+
+# The cases, each in its folder: the bundle with its planted copies; the
+# test's file; the check over a copy of common/.
+bündel_fall() {  # planting, expected, warning, folder
+  local pflanzung=$1 erwartet=$2 warnung=$3 ordner=$4
+  mkdir -p "$ordner/kopie"
+  cp "$src/common/Sperre.cpp" "$src/common/Str.cpp" "$src/common/Umgebung.cpp" "$ordner/kopie/"
+  pflanzen "$ordner/kopie" "${pflanzung//@/|}"
+  sed -E "s|^#include \"$src/common/(Sperre\|Str\|Umgebung)\.cpp\"$|#include \"$ordner/kopie/\1.cpp\"|" "$buendel" \
+    > "$ordner/buendel.cxx"
+  übersetzen "$ordner/buendel.cxx" "bundle with '$pflanzung'"
+}
+test_fall() {  # planting, expected, warning, folder
+  local pflanzung=$1 erwartet=$2 warnung=$3 ordner=$4
+  mkdir -p "$ordner/kopie"
+  cp "$src/common/tests/str_test.cpp" "$ordner/kopie/"
+  pflanzen "$ordner/kopie" "str_test.cpp|$pflanzung"
+  übersetzen "$ordner/kopie/str_test.cpp" "str_test.cpp with '$pflanzung'"
+}
+prüf_fall() {  # planting, expected, folder
+  local pflanzung=$1 erwartet=$2 ordner=$3 datei got
+  mkdir -p "$ordner/baum/common"
+  cp "$src"/common/*.h "$src/common/Sperre.cpp" "$src/common/Str.cpp" "$ordner/baum/common/"
+  datei=Sperre.cpp
+  case $pflanzung in
+    *@*) pflanzen "$ordner/baum/common" "${pflanzung//@/|}"; datei=${pflanzung##*;;}; datei=${datei%%@*} ;;
+    ?*) pflanzen "$ordner/baum/common" "Sperre.cpp|$pflanzung"; datei=Sperre.cpp ;;
+  esac
+  python3 "$src/tools/check-buendel.py" "$ordner/baum" > "$ordner/aus.txt" 2>&1
+  got=$?
+  if [ "$got" != "$erwartet" ] || { [ "$got" = 1 ] && ! grep -q "^common/$datei:" "$ordner/aus.txt"; }; then
+    echo "FAIL: check-buendel with '$pflanzung': exit $got"
+    head -5 "$ordner/aus.txt"
+    return 1
+  fi
+}
+. "$src/tools/tests/faelle.sh"
 
 mapfile -t befehl < <(python3 "$src/tools/einheit_befehl.py" --buendel "$build/compile_commands.json" "$src/common/Str.cpp")
 buendel=${befehl[-1]:-}
@@ -68,12 +107,7 @@ else
   while IFS='|' read -r pflanzung erwartet warnung; do
     [ -n "$erwartet" ] || continue
     faelle=$((faelle + 1))
-    rm -rf "$work/kopie" && mkdir -p "$work/kopie"
-    cp "$src/common/Sperre.cpp" "$src/common/Str.cpp" "$src/common/Umgebung.cpp" "$work/kopie/"
-    pflanzen "$work/kopie" "${pflanzung//@/|}"
-    sed -E "s|^#include \"$src/common/(Sperre\|Str\|Umgebung)\.cpp\"$|#include \"$work/kopie/\1.cpp\"|" "$buendel" \
-      > "$work/buendel.cxx"
-    übersetzen "$work/buendel.cxx" "bundle with '$pflanzung'"
+    fall_starten bündel_fall "$pflanzung" "$erwartet" "$warnung"
   done <<'EOF_FAELLE'
 |0
 Sperre.cpp@int Find(QStringView s, const QString& what, qsizetype from1) { return s.indexOf(what, from1 - 1) + 1; }|1|Werror=missing-declarations
@@ -85,10 +119,7 @@ EOF_FAELLE
   while IFS='|' read -r pflanzung erwartet warnung; do
     [ -n "$erwartet" ] || continue
     faelle=$((faelle + 1))
-    rm -rf "$work/kopie" && mkdir -p "$work/kopie"
-    cp "$src/common/tests/str_test.cpp" "$work/kopie/"
-    pflanzen "$work/kopie" "str_test.cpp|$pflanzung"
-    übersetzen "$work/kopie/str_test.cpp" "str_test.cpp with '$pflanzung'"
+    fall_starten test_fall "$pflanzung" "$erwartet" "$warnung"
   done <<'EOF_FAELLE'
 namespace str_test {\nQString Hilfe(QStringView s) { return s.toString(); }\n}|1|Werror=missing-declarations
 namespace str_test {\nnamespace {\n[[maybe_unused]] QString Hilfe(QStringView s) { return s.toString(); }\n}\n}|0
@@ -99,20 +130,7 @@ fi
 while IFS='|' read -r pflanzung erwartet; do
   [ -n "$erwartet" ] || continue
   faelle=$((faelle + 1))
-  rm -rf "$work/baum" && mkdir -p "$work/baum/common"
-  cp "$src"/common/*.h "$src/common/Sperre.cpp" "$src/common/Str.cpp" "$work/baum/common/"
-  datei=Sperre.cpp
-  case $pflanzung in
-    *@*) pflanzen "$work/baum/common" "${pflanzung//@/|}"; datei=${pflanzung##*;;}; datei=${datei%%@*} ;;
-    ?*) pflanzen "$work/baum/common" "Sperre.cpp|$pflanzung"; datei=Sperre.cpp ;;
-  esac
-  python3 "$src/tools/check-buendel.py" "$work/baum" > "$work/aus.txt" 2>&1
-  got=$?
-  if [ "$got" != "$erwartet" ] || { [ "$got" = 1 ] && ! grep -q "^common/$datei:" "$work/aus.txt"; }; then
-    echo "FAIL: check-buendel with '$pflanzung': exit $got"
-    head -5 "$work/aus.txt"
-    status=1
-  fi
+  fall_starten prüf_fall "$pflanzung" "$erwartet"
 done <<'EOF_FAELLE'
 |0
 template <class T> T Doppelt(T x) { return x + x; }|1
@@ -142,6 +160,7 @@ _Pragma("GCC visibility push(default)")|1
 tests/str_test.cpp@#include "common/Str.h"\nQString Str_Trim(QStringView s)\n{\n    return s.toString();\n}\nnamespace str_test {\n}|1
 tests/str_test.cpp@#include "common/Str.h"\nnamespace str_test {\nnamespace {\n[[maybe_unused]] QString Trim(QStringView s) { return s.toString(); }\n}\n}|0
 EOF_FAELLE
+faelle_abwarten || status=1
 
 if [ "$faelle" != 34 ] && [ "$faelle" != 27 ]; then
   echo "FAIL: $faelle cases ran"

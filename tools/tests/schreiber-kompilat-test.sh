@@ -38,6 +38,40 @@ fi
 # The planted units' functions stand free, declared nowhere.
 befehl+=(-Wno-missing-declarations)
 
+# One case in its folder: the planted copy in baum/, the compiler's words in aus.txt.
+fall() {  # header, planting, unit, expected, folder
+  local kopf=$1 pflanze=$2 einheit=$3 erwartet=$4 ordner=$5 got als_test=()
+  mkdir -p "$ordner/baum"
+  if [ -n "$kopf" ]; then
+    mkdir -p "$ordner/baum/$(dirname "$kopf")"
+    cp "$src/$kopf" "$ordner/baum/$kopf"
+    sed -i "$pflanze" "$ordner/baum/$kopf"
+    if cmp -s "$src/$kopf" "$ordner/baum/$kopf"; then
+      echo "FAIL: $kopf: '$pflanze' planted nothing"
+      return 1
+    fi
+  fi
+  case $einheit in
+    test:*) einheit=${einheit#test:}; als_test=(-DKORVAT_TESTZUGANG) ;;
+  esac
+  case $einheit in
+    @*) cp "$src/${einheit#@}" "$ordner/baum/einheit.cpp" ;;
+    *) printf '#include "calc/Projekt_Sitzung.h"\n%b\n' "$einheit" > "$ordner/baum/einheit.cpp" ;;
+  esac
+  # The planted copy comes first for quoted includes.
+  "${befehl[@]}" "${als_test[@]}" -iquote "$ordner/baum" -fsyntax-only "$ordner/baum/einheit.cpp" > "$ordner/aus.txt" 2>&1
+  got=$([ $? -eq 0 ] && echo 0 || echo 1)
+  if [ "$got" != "$erwartet" ]; then
+    echo "FAIL: $kopf with '$pflanze' and '$einheit': $([ "$got" = 0 ] && echo compiles || echo refused)"
+    head -5 "$ordner/aus.txt"
+    return 1
+  fi
+}
+
+. "$src/tools/tests/faelle.sh"
+printf '#include "calc/Projekt_Sitzung.h"\n' > "$work/sitzung.cpp"
+mapfile -t vorab < <(vorab_kopf "$work" "$work/sitzung.cpp" "${befehl[@]}")
+befehl+=("${vorab[@]}")
 # case: header | sed expression planted into its copy (both empty: none)
 #       | the unit's text after the session's header, or @FILE: the
 #       program's unit FILE; test: before it compiles it as the tests'
@@ -45,33 +79,7 @@ befehl+=(-Wno-missing-declarations)
 while IFS='|' read -r kopf pflanze einheit erwartet; do
   [ -n "$kopf$einheit" ] || continue
   faelle=$((faelle + 1))
-  rm -rf "$work/baum" && mkdir -p "$work/baum"
-  if [ -n "$kopf" ]; then
-    mkdir -p "$work/baum/$(dirname "$kopf")"
-    cp "$src/$kopf" "$work/baum/$kopf"
-    sed -i "$pflanze" "$work/baum/$kopf"
-    if cmp -s "$src/$kopf" "$work/baum/$kopf"; then
-      echo "FAIL: $kopf: '$pflanze' planted nothing"
-      status=1
-      continue
-    fi
-  fi
-  als_test=()
-  case $einheit in
-    test:*) einheit=${einheit#test:}; als_test=(-DKORVAT_TESTZUGANG) ;;
-  esac
-  case $einheit in
-    @*) cp "$src/${einheit#@}" "$work/baum/einheit.cpp" ;;
-    *) printf '#include "calc/Projekt_Sitzung.h"\n%b\n' "$einheit" > "$work/baum/einheit.cpp" ;;
-  esac
-  # The planted copy comes first for quoted includes.
-  "${befehl[@]}" "${als_test[@]}" -iquote "$work/baum" -fsyntax-only "$work/baum/einheit.cpp" > "$work/aus.txt" 2>&1
-  got=$([ $? -eq 0 ] && echo 0 || echo 1)
-  if [ "$got" != "$erwartet" ]; then
-    echo "FAIL: $kopf with '$pflanze' and '$einheit': $([ "$got" = 0 ] && echo compiles || echo refused)"
-    head -5 "$work/aus.txt"
-    status=1
-  fi
+  fall_starten fall "$kopf" "$pflanze" "$einheit" "$erwartet"
 done <<'EOF_FAELLE'
 calc/Projekt_Sitzung.h|s/^    const Projekt& Daten() const { return dokument_.Daten(); }$/&\n    const Projekt\& Lesen() { return umfeld_.projekt; }/|int Lesen(Projekt_Sitzung& s) { return s.Lesen().Current_Strang; }|0
 calc/Projekt_Sitzung.h|s/^    const Projekt& Daten() const { return dokument_.Daten(); }$/&\n    Projekt\& Schreibbar() { return umfeld_.projekt; }/|void Schreiben(Projekt_Sitzung& s) { s.Schreibbar().Current_Strang = 1; }|1
@@ -105,6 +113,7 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 ||#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
 ||#define ZUGANG "testing/Dokument_Zugang.h"\n#include ZUGANG\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
 EOF_FAELLE
+faelle_abwarten || status=1
 if [ "$faelle" != 31 ]; then
   echo "FAIL: $faelle cases ran, not 31"
   status=1
