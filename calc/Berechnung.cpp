@@ -113,7 +113,7 @@ Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& konte
 }
 
 Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message,
-                                     const std::function<void(Projekt&)>& vor_deponie)
+                                     const std::function<void(const Projekt&)>& vor_deponie)
 {
     // Whatever a differential state remembered, this run recomputed it all,
     // and its protocols are in the records (or nowhere).

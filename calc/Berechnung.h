@@ -31,7 +31,7 @@ Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& konte
 // The same run, with a look at the records once their volumes are done and
 // before the soil disposal writes (vor_deponie may be empty).
 Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message,
-                                     const std::function<void(Projekt&)>& vor_deponie);
+                                     const std::function<void(const Projekt&)>& vor_deponie);
 
 // Resets what a section's calculation produces: every result field of the
 // record back to 0 (the inputs and the texts that are never stored stay),

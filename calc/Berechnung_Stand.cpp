@@ -232,7 +232,7 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     kontext.stand = nullptr;
     Projektwerte_Ablage* ablage = kontext.gelesen;
     kontext.gelesen = this;
-    const Berechnung_Ergebnis ganz = Sub_Berechnung_V(projekt, kontext, show_message, [this](Projekt& p) {
+    const Berechnung_Ergebnis ganz = Sub_Berechnung_V(projekt, kontext, show_message, [this](const Projekt& p) {
         for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i) {
             Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
             if (st.n < 0) continue;

@@ -11,6 +11,7 @@ umlaut, and two words that differ only so (Masse, Maße) need an entry here.
 
 Usage: check-schreibweise.py SOURCE_DIR; exit 0, or 1 naming each name.
 """
+import importlib.util
 import itertools
 import os
 import re
@@ -48,10 +49,23 @@ def varianten(wort):
             yield "".join(t)
 
 
+def quellen(wurzel):
+    """The tree's sources and headers but tools/: those git tracks, or outside a checkout (an
+    unpacked tree) every one, as check-buendel.py finds them."""
+    try:
+        return subprocess.run(["git", "-C", wurzel, "ls-files", "-z", "--", "*.cpp", "*.h", ":!:tools/**"],
+                              capture_output=True, text=True, check=True).stdout.split("\0")
+    except (OSError, subprocess.CalledProcessError):
+        spec = importlib.util.spec_from_file_location(
+            "check_buendel", os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-buendel.py"))
+        modul = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(modul)
+        return list(modul.quellen(wurzel))
+
+
 def namen(wurzel):
     """Each identifier of the tree with the first file it stands in."""
-    dateien = subprocess.run(["git", "-C", wurzel, "ls-files", "-z", "--", "*.cpp", "*.h", ":!:tools/**"],
-                             capture_output=True, text=True, check=True).stdout.split("\0")
+    dateien = quellen(wurzel)
     ausgenommen = set(MOC) | {os.path.splitext(os.path.basename(d))[0] for d in dateien if d}
     gefunden = {}
     for d in filter(None, dateien):
