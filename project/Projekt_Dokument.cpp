@@ -1,15 +1,10 @@
 #include "project/Projekt_Dokument.h"
 
-#include "project/Felder.h"
-#include "project/Parameter.h"
+#include "project/Projekt_Summe.h"
 
-#include <QHash>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
-#include <type_traits>
-#include <variant>
-#include <vector>
 
 Projekt_Dokument::Projekt_Dokument(const QString& user_name, QObject* parent) : QObject(parent), sperre_(user_name) {}
 
@@ -26,40 +21,6 @@ namespace hier {
     std::abort();
 }
 
-#ifdef KORVAT_SANITIZE
-template <class R>
-std::size_t Felder_Summe(const R& r, const std::vector<Feld<R>>& felder, std::size_t summe)
-{
-    for (const Feld<R>& f : felder)
-        std::visit(
-            [&](auto zeiger) {
-                const auto& wert = r.*zeiger;
-                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(wert)>, QString>)
-                    summe = qHash(wert, summe);
-                else
-                    summe = qHashBits(&wert, sizeof wert, summe);
-            },
-            f.Zeiger);
-    return summe;
-}
-
-// The records summed by their field tables, their file names, view state
-// and parameters: what a write past an edit changes, at the cost of one pass.
-std::size_t Prüfsumme(const Projekt& p)
-{
-    QString parameter;
-    Save_Parameter(p, parameter);
-    std::size_t summe = qHashMulti(0, p.Current_Strang, p.Current_List_Index, p.Massen_Datei, p.Def_Datei,
-                                   p.Demo_Projekt, p.Massen_Revision, parameter, p.Strang_Array.size());
-    for (const Strang_Daten& s : p.Strang_Array) {
-        summe = Felder_Summe(s, Strang_Felder(), qHash(s.Haltungen.size(), summe));
-        for (const Haltung_Daten& h : s.Haltungen) summe = Felder_Summe(h, Haltung_Felder(), summe);
-        for (const Schacht_Daten& m : s.Schächte) summe = Felder_Summe(m, Schacht_Felder(), summe);
-    }
-    return summe;
-}
-#endif
-
 }  // namespace hier
 }  // namespace
 
@@ -67,7 +28,7 @@ void Verwahrte_Daten::Ausführen(Projekt_Änderung& änderung)
 {
     if (läuft_) hier::Abbrechen("eine Änderung wurde in einer anderen begonnen");
 #ifdef KORVAT_SANITIZE
-    if (!vor_ort_ && stand_ && hier::Prüfsumme(projekt_) != *stand_)
+    if (!vor_ort_ && stand_ && Projekt_Summe(projekt_) != *stand_)
         hier::Abbrechen("die Daten wurden nach dem Ende der letzten Änderung geschrieben");
 #endif
     // The guard spans the edit; what its end runs (the input held back
@@ -94,7 +55,7 @@ void Verwahrte_Daten::Ausführen(Projekt_Änderung& änderung)
     } läuft(läuft_);
     änderung.Ausführen(projekt_, Dokument_Schlüssel());
 #ifdef KORVAT_SANITIZE
-    stand_ = hier::Prüfsumme(projekt_);
+    stand_ = Projekt_Summe(projekt_);
 #endif
 }
 

@@ -77,11 +77,20 @@ private:
 };
 
 // An edit is a class of its own with its name, which says what it writes:
-// not one made of a template for any write handed to it (a lambda).
-template <class E>
-inline constexpr bool Aus_Vorlage = false;
+// not one made of a template for any write handed to it (a lambda, a
+// function), over types or over values, nor one named over such a template
+// as its base. Deduced from the edit's pointer, which also finds its bases;
+// a template over types and values at once, or two template bases, it
+// does not tell.
+namespace vorlage_suche {
 template <template <class...> class V, class... A>
-inline constexpr bool Aus_Vorlage<V<A...>> = true;
+std::true_type Aus(const V<A...>*);
+template <template <auto...> class V, auto... A>
+std::true_type Aus(const V<A...>*);
+std::false_type Aus(const void*);
+}  // namespace vorlage_suche
+template <class E>
+inline constexpr bool Aus_Vorlage = decltype(vorlage_suche::Aus(static_cast<const E*>(nullptr)))::value;
 template <class E>
 concept Benannte_Änderung = std::derived_from<E, Projekt_Änderung> && !Aus_Vorlage<E>;
 

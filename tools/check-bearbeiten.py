@@ -43,8 +43,18 @@ What it does not see, and review reads for instead: a type it cannot name
 (auto, decltype, an alias of a pointer, a macro); a way into the records
 kept through a class of one's own that holds it (a reference member is not
 told from the engine's runs, which are bound to the records for their
-length); a lambda kept through a local first or handed to a call that keeps
-it (the sanitizer build finds a write through it at the next edit); an address however it is taken (&, std::addressof or one's own,
+length); a write handed to what runs it after the edit: a lambda kept
+through a local first or handed to a call that keeps it (a timer's
+QTimer::singleShot, a std::thread, detached or not), a captured record
+reference, an init-capture of an address ([q = &p]), a pointer parameter
+copied into a kept lambda (the sanitizer build finds each such write at
+the next edit, every member summed: project/Projekt_Summe.h); an edit
+that puts back the whole records as a copy its caller changed (a write
+within the edit, which review alone reads for); an edit made of
+a template over types and values at once or over two template bases (the
+compiler refuses the others: project/Projekt_Dokument.h); a global
+behind an attribute (__attribute__((unused)) static Projekt* g reads as a
+function); an address however it is taken (&, std::addressof or one's own,
 std::as_writable_bytes, std::bit_cast) and kept where no declaration names
 a record; constness taken off through an integer (-Werror=cast-qual refuses
 a C-style cast that drops const from a pointer or reference, not one
@@ -57,6 +67,7 @@ read the tree (no such folder, an unreadable file, a tree without struct
 Projekt) or a wrong call (another argument, an option).
 """
 import os
+import posixpath
 import re
 import sys
 
@@ -389,8 +400,12 @@ class Prüfung:
         rec = re.compile(r"\b(" + "|".join(map(re.escape, sorted(self.records))) + r")\b") if self.records else None
         for d in self.dateien:
             # 6: includes of the tests.
-            for m in re.finditer(r'(?m)^[ \t]*#[ \t]*include[ \t]*[<"](([^">]*/)?tests|testing)/[^">]*[">]', d.roh):
-                if m.group(1) == "testing" and os.path.dirname(d.rel).replace(os.sep, "/") in GALERIEN:
+            # The path as the compiler resolves it: "project/../testing/..." is testing/'s.
+            for m in re.finditer(r'(?m)^[ \t]*#[ \t]*include[ \t]*[<"]([^">]*)[">]', d.roh):
+                ordner = posixpath.normpath(m.group(1).replace("\\", "/")).split("/")[:-1]
+                if "tests" not in ordner and "testing" not in ordner:
+                    continue
+                if ordner[:1] == ["testing"] and os.path.dirname(d.rel).replace(os.sep, "/") in GALERIEN:
                     continue
                 self.melden(d, m.start(), "The program includes a header of the tests or the test helpers")
             for m in re.finditer(r'(?m)^[ \t]*#[ \t]*include(_next)?\b[ \t]*(?![<"\s])', d.text):

@@ -4,12 +4,16 @@
 #include "project/Projekt_Aenderung.h"
 #include "project/Projekt_Dokument.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace projekt_aenderung_test {
 
@@ -204,6 +208,90 @@ TEST(ProjektÄnderungAllein, AWriteKeptPastItsEditEndsTheProgramAtTheNextEdit)
     dokument.Ändern(Haltungswahl({1, 1}));
     behalten->Current_Strang = 7;
     EXPECT_DEATH(dokument.Ändern(Haltungswahl({1, 1})), "nach dem Ende der letzten Änderung");
+}
+
+// One line of one section, made by an edit: records written in place are
+// not compared.
+class Anlegen final : public Projekt_Änderung {
+public:
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
+    {
+        projekt.Strang_Array.resize(1);
+        Strang_Dimensionieren(projekt.Strang(1), 1);
+    }
+};
+
+// An edit that hands the records it was lent to what runs after it.
+class Weitergeben final : public Projekt_Änderung {
+public:
+    explicit Weitergeben(std::function<void(Projekt&)> später) : später_(std::move(später)) {}
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { später_(projekt); }
+
+private:
+    std::function<void(Projekt&)> später_;
+};
+
+// Every member of the records counts, whatever the project's file: a write
+// kept past its edit, by a pointer, a timer, a thread or a kept lambda, ends
+// the program at the next edit; a read kept so does not.
+TEST(ProjektÄnderungAllein, EveryLateWriteEndsTheProgramAtTheNextEdit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using Schreiben = std::function<void(Projekt&)>;
+    const std::pair<const char*, Schreiben> schreiben[] = {
+        {"Katalog", [](Projekt& p) { p.Katalog.Material_Datei = QStringLiteral("/x/Material.txt"); }},
+        {"Vorgabe_Parameter", [](Projekt& p) { p.Vorgabe_Parameter.Abdeckung = 1.5F; }},
+        {"Path_Standard_Lst", [](Projekt& p) { p.Path_Standard_Lst = QStringLiteral("/x/Standard.lst"); }},
+        {"Parameter", [](Projekt& p) { p.Parameter.Abdeckung = 1.5F; }},
+        {"Deponie", [](Projekt& p) { p.Deponie.Berechnung = 1; }},
+        {"Druck_Kopf", [](Projekt& p) { p.Druck_Kopf.Text1 = QStringLiteral("Kopf"); }},
+        {"Haltung Berechnungsprotokoll", [](Projekt& p) { p.Haltung(1, 1).Berechnungsprotokoll += u"x"; }},
+        {"Schacht Berechnungsprotokoll", [](Projekt& p) { p.Schacht(1, 1).Berechnungsprotokoll += u"x"; }},
+    };
+    // How the write is kept: each runs what it was handed after the edit.
+    Projekt* zeiger = nullptr;
+    std::function<void()> behalten;
+    std::thread faden;
+    using Weg = std::function<Schreiben(const Schreiben&)>;
+    const std::pair<const char*, Weg> wege[] = {
+        {"Zeiger", [&](const Schreiben&) { return [&](Projekt& p) { zeiger = &p; }; }},
+        {"Timer", [](const Schreiben& s) { return [s](Projekt& p) { QTimer::singleShot(0, [&p, s] { s(p); }); }; }},
+        {"Thread", [&](const Schreiben& s) { return [&, s](Projekt& p) { faden = std::thread([&p, s] { s(p); }); }; }},
+        {"Lambda", [&](const Schreiben& s) { return [&, s](Projekt& p) { behalten = [&p, s] { s(p); }; }; }},
+    };
+    const auto nachher = [&](const Schreiben& s) {
+        if (zeiger) s(*zeiger);
+        QCoreApplication::processEvents();
+        if (faden.joinable()) faden.join();
+        if (behalten) behalten();
+    };
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    dokument.Ändern(Anlegen());
+    // Each member by a pointer; each other way with the catalogue.
+    std::vector<std::pair<std::size_t, std::size_t>> fälle;
+    for (std::size_t i = 0; i < std::size(schreiben); ++i) fälle.emplace_back(i, 0);
+    for (std::size_t k = 1; k < std::size(wege); ++k) fälle.emplace_back(0, k);
+    for (const auto& [i, k] : fälle) {
+        const auto& [was, s] = schreiben[i];
+        const auto& [wie, weg] = wege[k];
+        SCOPED_TRACE(std::string(was) + " " + wie);
+        EXPECT_DEATH(
+            {
+                dokument.Ändern(Weitergeben(weg(s)));
+                nachher(s);
+                dokument.Ändern(Haltungswahl({1, 1}));
+            },
+            "nach dem Ende der letzten Änderung");
+    }
+    const Schreiben lesen = [](Projekt& p) { EXPECT_TRUE(p.Haltung(1, 1).Berechnungsprotokoll.isEmpty()); };
+    for (const auto& [wie, weg] : wege) {
+        SCOPED_TRACE(wie);
+        dokument.Ändern(Weitergeben(weg(lesen)));
+        nachher(lesen);
+        dokument.Ändern(Haltungswahl({1, 1}));
+        zeiger = nullptr;
+        behalten = nullptr;
+    }
 }
 #endif
 

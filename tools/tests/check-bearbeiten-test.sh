@@ -56,6 +56,8 @@ app/widgets/Seite.h|sed:s/^    std::function<void(const Projekt\&)> zeigen_;$/  
 app/widgets/Seite.h|inline float Lesen(const Projekt& p) { return const_cast<Projekt&>(p).Strang(1).Haltungen[0].Länge; }|1|A const_cast in the program, which takes constness off what it casts: app/widgets/Seite.h:40
 app/widgets/Seite.h|#include "testing/Daten_Machen.h"|1|The program includes a header of the tests or the test helpers: app/widgets/Seite.h:40
 app/widgets/Seite.h|#include "editor/tests/Hilfe.h"|1|The program includes a header of the tests or the test helpers: app/widgets/Seite.h:40
+app/widgets/Seite.h|#include "app/../testing/Daten_Machen.h"|1|The program includes a header of the tests or the test helpers: app/widgets/Seite.h:40
+app/widgets/Seite.h|#include "app/../common/Hilfe.h"|0|
 project/Projekt_Aenderung.h|// An edit that runs any write handed to it.\nclass Jede_Änderung final : public Projekt_Änderung {\npublic:\n    explicit Jede_Änderung(std::function<void(Projekt&)> f) : f_(std::move(f)) {}\n    void Ausführen(Projekt& p) override { f_(p); }\nprivate:\n    std::function<void(Projekt&)> f_;\n};|1|A variable outside a call keeps a writable way into the records: project/Projekt_Aenderung.h:33
 project/Projekt_Aenderung.h|// A check that reads what any reader hands it.\nclass Jede_Prüfung final : public Projekt_Änderung {\npublic:\n    explicit Jede_Prüfung(std::function<void(const Projekt&)> f) : f_(std::move(f)) {}\n    void Ausführen(Projekt& p) override { f_(p); }\nprivate:\n    std::function<void(const Projekt&)> f_;\n};|0|
 project/gallery/Galerie.cpp|#include "testing/Daten_Machen.h"|1|The program includes a header of the tests or the test helpers: project/gallery/Galerie.cpp:1

@@ -14,9 +14,12 @@
 #  - a record that holds a pointer (a back pointer to its line), a protocol
 #    that holds its text through a pointer again or writes it from a const
 #    method (project/Projekt.cpp states that the records hold values only);
+#  - a member added to a record that the sanitizer build's sum of the
+#    records (project/Projekt_Summe.cpp) does not name;
 #  - the busy guard set by anyone but the session;
 #  - an edit made of a template that runs any write handed to it (a
-#    lambda), where an edit is a class of its own with its name;
+#    lambda, a function), over types or values, or named over such a
+#    template as its base, where an edit is a class of its own with its name;
 #  - the tests' key (testing/Dokument_Zugang.h) defined by a unit of the
 #    program, or its header included there, also through a macro: only
 #    the units configuring makes the tests' name it (test: below).
@@ -99,6 +102,9 @@ project/Projekt_Dokument.h|s/^    void set_Tab_Index(int32_t seite);$/&\n    fri
 ||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    Haltung_Daten* Ergebnis() const { return h_; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Finden())->Länge = 1; }|1
 project/Daten.h|s/^    Protokoll_Puffer Berechnungsprotokoll;$/&\n    int32_t Strang_Nummer = 0;/|@project/Projekt.cpp|0
 project/Daten.h|s/^    Protokoll_Puffer Berechnungsprotokoll;$/&\n    struct Strang_Daten* Strang = nullptr;/|@project/Projekt.cpp|1
+project/Daten.h|s/^    int16_t Blattnummer = 0;$/&\n    float Länge_Halbe() const { return Länge \/ 2; }/|@project/Projekt_Summe.cpp|0
+project/Daten.h|s/^    int16_t Blattnummer = 0;$/&\n    float Länge_Halbe = 0;/|@project/Projekt_Summe.cpp|1
+common/Protokoll_Puffer.h|s/^        bool an = true;$/&\n        bool gesehen = false;/|@project/Projekt_Summe.cpp|1
 common/Protokoll_Puffer.h|s/^    bool Schreibt() const { return w_.an; }$/&\n    bool Leer() const { return w_.bytes.empty(); }/|int Leer(const Projekt& p) { return p.Haltung(1, 1).Berechnungsprotokoll.Leer(); }|0
 common/Protokoll_Puffer.h|s/^    bool Schreibt() const { return w_.an; }$/&\n    void Still_Leeren() const { w_.bytes.clear(); }/|void Leeren(const Projekt& p) { p.Haltung(1, 1).Berechnungsprotokoll.Still_Leeren(); }|1
 common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@project/Projekt.cpp|1
@@ -106,6 +112,9 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 ||void Setzen(Projekt_Dokument& d) { d.Wache_Setzen(nullptr, {}); }|1
 ||class Strang_Wahl final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { p.Current_Strang = 1; }\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Strang_Wahl()); }|0
 ||template <class F>\nclass Jede_Änderung final : public Projekt_Änderung {\npublic:\n    explicit Jede_Änderung(F& f) : f_(f) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\nprivate:\n    F& f_;\n};\nvoid Seite(Projekt_Dokument& d) {\n    auto f = [](Projekt& p) { p.Current_Strang = 1; };\n    d.Ändern(Jede_Änderung<decltype(f)>(f));\n}|1
+||void Setzen(Projekt& p) { p.Current_Strang = 1; }\ntemplate <auto F>\nclass Jede_Änderung final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { F(p); }\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede_Änderung<&Setzen>()); }|1
+||template <class F>\nclass Jede : public Projekt_Änderung {\npublic:\n    explicit Jede(F f) : f_(f) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\nprivate:\n    F f_;\n};\nvoid Setzen(Projekt& p) { p.Current_Strang = 1; }\nclass Benannt final : public Jede<void (*)(Projekt&)> {\npublic:\n    Benannt() : Jede(&Setzen) {}\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Benannt()); }|1
+||class Strang_Setzen : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { p.Current_Strang = 1; }\n};\nclass Strang_Eins final : public Strang_Setzen {};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Strang_Eins()); }|0
 ||int Lesen(const Projekt_Dokument& d) { return d.Daten().Current_Strang; }|0
 ||struct Dokument_Zugang {\n    static int Lesen(Projekt_Dokument& d) { return d.projekt_.Lesen().Current_Strang; }\n};|1
 ||struct Dokument_Zugang {\n    static void Schreiben(Projekt_Dokument& d) { d.projekt_.projekt_.Current_Strang = 1; }\n};|1
@@ -114,8 +123,8 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 ||#define ZUGANG "testing/Dokument_Zugang.h"\n#include ZUGANG\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
 EOF_FAELLE
 faelle_abwarten || status=1
-if [ "$faelle" != 31 ]; then
-  echo "FAIL: $faelle cases ran, not 31"
+if [ "$faelle" != 37 ]; then
+  echo "FAIL: $faelle cases ran, not 37"
   status=1
 fi
 exit $status
