@@ -40,18 +40,28 @@ a function the library declares would take the test's calls.
 
 In every source and header, the tests' included, it fails on
 
-  6. a macro a source defines and does not #undef before its end, or that a
-     header defines and does not #undef, unless its name begins with KORVAT_
-     (a header's interface, a name no other code spells);
+  6. a macro a source defines and does not #undef before its end (in the
+     #define's conditional branch or outside it: an #undef in another
+     branch may not run), or that a header defines and does not #undef,
+     unless its name begins with KORVAT_ (a header's interface, a name no
+     other code spells);
   7. an #undef of a macro the file did not define (the command line's, such
      as NDEBUG, or a header's);
   8. a #pragma or _Pragma other than `once`, `GCC poison` (which only
      refuses a name) and `GCC diagnostic` push, pop and ignored: a bundle
      would carry a packing, an optimization or a visibility on into the
-     files after it.
+     files after it; a diagnostic pop before the file's own push, or a push
+     it does not pop: either takes the bundle's push or pop, and a warning
+     the file switched off stays off in the files after it.
+
+Over the sources of the program together, it fails on
+
+  9. a class of one name defined at file scope (outside `hier`) in two
+     sources: where one program links both, one takes the other's place.
 
 It reads the text, with comments and literals blanked, by its braces,
-semicolons and words; every preprocessor branch alike. It misses what a
+semicolons and words, attributes passed over; every preprocessor branch
+alike but for an #undef. It misses what a
 macro declares or defines (and a macro call at file scope without its
 semicolon joins the declaration after it); a friend declaration in a
 class of the .cpp, which also satisfies -Wmissing-declarations; a
@@ -71,9 +81,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from quelltext import ohne_kommentare  # noqa: E402
 
 WORT = re.compile(r"[^\W\d]\w*|::|\S")
-DIREKTIVE = re.compile(r"^[ \t]*#[ \t]*(define|undef)[ \t]+([^\W\d]\w*)", re.M)
+DIREKTIVE = re.compile(r"^[ \t]*#[ \t]*(define|undef|ifn?def|if|elif|else|endif)\b[ \t]*([^\W\d]\w*)?", re.M)
 PRAGMA = re.compile(r"^[ \t]*#[ \t]*pragma\b([^\n]*)|\b_Pragma\b", re.M)
 ERLAUBTES_PRAGMA = re.compile(r"\s*(once|GCC\s+poison\b.*|GCC\s+diagnostic\s+(push|pop|ignored\b.*))\s*$")
+DIAGNOSE = re.compile(r"\s*GCC\s+diagnostic\s+(push|pop)\s*$")
 # Words that end a parameter's type rather than name the parameter.
 TYPWORTE = {"bool", "char", "char8_t", "char16_t", "char32_t", "wchar_t", "short", "int", "long", "float", "double",
             "void", "auto", "signed", "unsigned", "const", "volatile"}
@@ -98,32 +109,89 @@ def zeile(text, pos):
 
 def makros(text, kopf):
     """What the file's preprocessor lines leave behind it or take from
-    before it: (line, finding). kopf: the file is a header."""
+    before it: (line, finding). kopf: the file is a header. An #undef ends
+    a #define only where it runs whenever the #define ran: in the define's
+    conditional branch or outside it."""
     funde, offen = [], {}
+    zweig, nächster = [], 0  # the open conditional branches, each by a number of its own
     for m in DIREKTIVE.finditer(text):
-        if m.group(1) == "define":
-            offen.setdefault(m.group(2), zeile(text, m.start()))
-        elif m.group(2) in offen:
-            del offen[m.group(2)]
-        else:
+        art, name = m.group(1), m.group(2)
+        if art in ("if", "ifdef", "ifndef"):
+            nächster += 1
+            zweig.append(nächster)
+        elif art in ("elif", "else"):
+            nächster += 1
+            zweig[-1:] = [nächster]
+        elif art == "endif":
+            zweig[-1:] = []
+        elif name is None:
+            continue
+        elif art == "define":
+            offen.setdefault(name, (zeile(text, m.start()), tuple(zweig)))
+        elif name in offen and offen[name][1][:len(zweig)] == tuple(zweig):
+            del offen[name]
+        elif name not in offen:
             funde.append((zeile(text, m.start()), "an #undef of a macro the file did not define: %s, which the "
-                          "command line or a header defines for every file after it" % m.group(2)))
-    for name, z in offen.items():
+                          "command line or a header defines for every file after it" % name))
+    for name, (z, _) in offen.items():
         if not kopf:
-            funde.append((z, "a macro the file defines and does not #undef: %s" % name))
+            funde.append((z, "a macro the file defines and does not #undef where the #define ran: %s" % name))
         elif not name.startswith("KORVAT_"):
             funde.append((z, "a macro the header defines and does not #undef: %s, which every file after its "
                           "includer sees (a header's interface macro is named KORVAT_...)" % name))
+    offene_push = 0
     for m in PRAGMA.finditer(text):
         if m.group(1) is None or not ERLAUBTES_PRAGMA.match(m.group(1)):
             funde.append((zeile(text, m.start()), "a pragma other than once, GCC poison and GCC diagnostic "
                           "push, pop and ignored, which a bundle carries on into the files after it"))
+            continue
+        d = DIAGNOSE.match(m.group(1))
+        if d and d.group(1) == "push":
+            offene_push += 1
+        elif d and offene_push == 0:
+            funde.append((zeile(text, m.start()), "a diagnostic pop without the file's own push before it: it "
+                          "takes the bundle's push, and what the file switches off after it stays off for the "
+                          "files after it"))
+        elif d:
+            offene_push -= 1
+    if offene_push:
+        funde.append((zeile(text, len(text)), "a diagnostic push the file does not pop: the bundle's pop takes "
+                      "it, and what the file switched off stays off for the files after it"))
     return funde
 
 
 def ohne_direktiven(text):
     """Preprocessor lines (with their continuations) blanked; lines kept."""
     return re.sub(r"(?m)^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+def ohne_attribute(kopf):
+    """A declaration's words without its attributes ([[...]], __attribute__((...)), alignas(...),
+    __declspec(...)), which would hide a static or an inline behind their parentheses."""
+    aus, i = [], 0
+    while i < len(kopf):
+        w = kopf[i][0]
+        if w == "[" and i + 1 < len(kopf) and kopf[i + 1][0] == "[":
+            tiefe, j = 0, i
+            while j < len(kopf):
+                tiefe += (kopf[j][0] == "[") - (kopf[j][0] == "]")
+                j += 1
+                if tiefe == 0:
+                    break
+            i = j
+        elif w in ("__attribute__", "__attribute", "alignas", "__declspec") and i + 1 < len(kopf) \
+                and kopf[i + 1][0] == "(":
+            tiefe, j = 0, i + 1
+            while j < len(kopf):
+                tiefe += (kopf[j][0] == "(") - (kopf[j][0] == ")")
+                j += 1
+                if tiefe == 0:
+                    break
+            i = j
+        else:
+            aus.append(kopf[i])
+            i += 1
+    return aus
 
 
 def ohne_vorlage(kopf):
@@ -223,10 +291,13 @@ def unterschrift(worte, i):
 def kopf_prüfen(kopf, ort, funde, deklariert, nur_deklaration=False):
     """One declaration at file scope: kopf its words up to its ; or {;
     deklariert, whether a header the file includes names a function."""
+    if not kopf:
+        return
+    pos = kopf[0][1]
+    kopf = ohne_attribute(kopf)
     worte = [w for w, _ in kopf]
     if not worte:
         return
-    pos = kopf[0][1]
     if worte[0] == "using":
         if len(worte) > 1 and worte[1] == "namespace":
             funde.append((pos, "a using-directive at file scope, which the files after it in the bundle take"))
@@ -270,7 +341,7 @@ def kopf_prüfen(kopf, ort, funde, deklariert, nur_deklaration=False):
                       "declares it" % (was, name)))
 
 
-def bereiche_prüfen(text, funde, deklariert):
+def bereiche_prüfen(text, funde, deklariert, klassen=None):
     """Walks the file's braces: file scope, named namespaces and extern "C"
     blocks are read; an anonymous namespace may hold only namespace hier;
     everything else (classes, functions, initializers) is skipped whole."""
@@ -321,9 +392,13 @@ def bereiche_prüfen(text, funde, deklariert):
                                   "the anonymous namespace holds more than namespace hier"))
                 elif art == "datei" and not nach_körper:
                     kopf_prüfen(kopf, pos, funde, deklariert)
+                    ohne = [x for x, _ in ohne_attribute(kopf)]
+                    if klassen is not None and ohne[:1] in (["class"], ["struct"], ["union"]) and len(ohne) > 1 \
+                            and re.match(r"[^\W\d]\w*$", ohne[1]) and "::" not in ohne[2:3]:
+                        klassen.append((ohne[1], kopf[0][1]))
                 # A function's body ends its declaration; a class's or an
                 # initializer's goes on to the semicolon.
-                rest, _ = ohne_vorlage(kopf)
+                rest, _ = ohne_vorlage(ohne_attribute(kopf))
                 rest_worte = [x for x, _ in rest]
                 funktion = funktionsname(rest) is not None and not (set(rest_worte[:1]) & {"class", "struct", "union",
                                                                                          "enum"})
@@ -386,7 +461,9 @@ def außerhalb_der_tests(text):
     return funde
 
 
-def prüfen(wurzel, rel):
+def prüfen(wurzel, rel, klassen=None):
+    """The file's findings; klassen takes (name, line) of each class a source of the program
+    defines at file scope."""
     with open(os.path.join(wurzel, rel), encoding="utf-8", errors="replace") as f:
         roh = f.read()
     text = ohne_kommentare(roh)
@@ -399,8 +476,11 @@ def prüfen(wurzel, rel):
     elif not rel.endswith("_bench.cpp"):
         stellen = []
         ohne = ohne_direktiven(text)
-        bereiche_prüfen(ohne, stellen, lambda name: genannt(wurzel, roh, name))
+        orte = []
+        bereiche_prüfen(ohne, stellen, lambda name: genannt(wurzel, roh, name), orte)
         funde += [(zeile(ohne, pos), t) for pos, t in stellen]
+        if klassen is not None:
+            klassen += [(name, zeile(ohne, pos)) for name, pos in orte]
     return ["%s:%d: %s" % (rel, z, t) for z, t in sorted(funde)]
 
 
@@ -415,11 +495,17 @@ def main(argv):
     if not os.path.isdir(wurzel):
         print("check-buendel: cannot read the folder %s" % wurzel, file=sys.stderr)
         return 2
-    funde, zahl = [], 0
+    funde, zahl, erste = [], 0, {}
     try:
         for rel in quellen(wurzel):
             zahl += 1
-            funde += prüfen(wurzel, rel)
+            klassen = []
+            funde += prüfen(wurzel, rel, klassen)
+            for name, z in klassen:
+                if erste.setdefault(name, rel) != rel:
+                    funde.append("%s:%d: a class %s at file scope, which %s defines too: where one program links "
+                                 "both, one takes the other's place (a helper class stands in namespace hier)"
+                                 % (rel, z, name, erste[name]))
     except OSError as e:
         print("check-buendel: cannot read %s" % e, file=sys.stderr)
         return 2

@@ -157,12 +157,22 @@ Neu.h@#pragma once\n#define KORVAT_ZWEI 2|0
 #pragma GCC optimize("O0")|1
 _Pragma("GCC visibility push(default)")|1
 #pragma GCC diagnostic push\n#pragma GCC diagnostic ignored "-Wshadow"\n#pragma GCC diagnostic pop|0
+#pragma GCC diagnostic pop\n#pragma GCC diagnostic ignored "-Wcast-qual"\n#pragma GCC diagnostic push|1
+#pragma GCC diagnostic ignored "-Wcast-qual"|0
+__attribute__((unused)) static int Drei() { return 3; }|1
+[[deprecated("alt")]] static int Drei() { return 3; }|1
+Sperre.cpp@^#include "common/Dateien.h";;Sperre.cpp@[[nodiscard("neu")]] inline QString Add_Backslash(const char* pfad) { return pfad; }|1
+Sperre.cpp@^#include "common/Dateien.h";;Sperre.cpp@namespace {\nnamespace hier {\n[[nodiscard("neu")]] inline QString Add_Backslash(const char* pfad) { return pfad; }\n}\n}|0
+#define ZWEI 2\n#ifdef NIE\n#undef ZWEI\n#endif|1
+#ifdef NIE\n#define ZWEI 2\n#undef ZWEI\n#endif|0
+Sperre.cpp@struct Hilfe {\n    int x;\n};\n;;Str.cpp@struct Hilfe {\n    int y;\n};|1
+Sperre.cpp@namespace {\nnamespace hier {\nstruct Hilfe {\n    int x;\n};\n}\n}\n;;Str.cpp@namespace {\nnamespace hier {\nstruct Hilfe {\n    int y;\n};\n}\n}|0
 tests/str_test.cpp@#include "common/Str.h"\nQString Str_Trim(QStringView s)\n{\n    return s.toString();\n}\nnamespace str_test {\n}|1
 tests/str_test.cpp@#include "common/Str.h"\nnamespace str_test {\nnamespace {\n[[maybe_unused]] QString Trim(QStringView s) { return s.toString(); }\n}\n}|0
 EOF_FAELLE
 faelle_abwarten || status=1
 
-if [ "$faelle" != 34 ] && [ "$faelle" != 27 ]; then
+if [ "$faelle" != 44 ] && [ "$faelle" != 37 ]; then
   echo "FAIL: $faelle cases ran"
   status=1
 fi
