@@ -112,6 +112,8 @@ struct Ausgabe_Datei::Daten {
     // A second handle of the new file: the lock Gesperrt_Anlegen took stays
     // with it until the file takes the target's name or goes.
     int halter = -1;
+    // The file replaced, held until the new one has its name.
+    Gehaltene_Datei gehalten;
     int eigener_fehler = 0;  // a failure the writer reported
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
     QString grund;
@@ -194,6 +196,18 @@ struct Ausgabe_Datei::Daten {
         Freigeben();
     }
 
+    // After a failed step, before the caller tells it: the target as the
+    // writer found it, or put back; where it is not, the reason says so.
+    void Nachsehen()
+    {
+        const Gehaltene_Datei::Stand stand = gehalten.Prüfen(wirklich);
+        gehalten.Loslassen();
+        if (stand == Gehaltene_Datei::Stand::Unverändert ||
+            (stand == Gehaltene_Datei::Stand::Andere_Datei && fehler != Ausgabe_Fehler::Nicht_Schreibbar))
+            return;
+        grund += QStringLiteral("\r\n") + Gehalten_Satz(stand);
+    }
+
     void Freigeben()
     {
         if (halter >= 0) ::close(halter);
@@ -233,6 +247,9 @@ bool Ausgabe_Datei::Öffnen()
     QString neu;
     const int fd = Ausgabe_Neu_Anlegen(d.wirklich, neu, [&ziel] { hier::Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
     if (fd < 0) return d.Fehlgeschlagen(errno);
+    // A lock's side file only says who holds something now: an earlier
+    // holder's is never put back.
+    if (ersetzt && !d.art.wie_neu) d.gehalten.Halten(d.wirklich);
     d.neu = QFile::encodeName(neu);
     d.gerät.fd = fd;
     d.halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -295,21 +312,27 @@ bool Ausgabe_Datei::Übernehmen()
     d.gerät.fd = -1;
     if (e) {
         d.Wegräumen();
-        return d.Fehlgeschlagen(e);
+        d.Fehlgeschlagen(e);
+        d.Nachsehen();
+        return false;
     }
     hier::Schritt(d.ziel, Ausgabe_Schritt::Vor_Prüfung);
     if (!d.Beurteilen(nullptr)) {
         d.Wegräumen();
+        d.Nachsehen();
         return false;
     }
     hier::Schritt(d.ziel, Ausgabe_Schritt::Vor_Umbenennen);
     if (::rename(d.neu.constData(), QFile::encodeName(d.wirklich).constData()) != 0) {
         e = errno;
         d.Wegräumen();
-        return d.Fehlgeschlagen(e);
+        d.Fehlgeschlagen(e);
+        d.Nachsehen();
+        return false;
     }
     d.neu.clear();
     d.Freigeben();
+    d.gehalten.Loslassen();
     return true;
 }
 
@@ -320,6 +343,7 @@ void Ausgabe_Datei::Verwerfen()
     const int e = d.gerät.fd >= 0 ? (d.gerät.fehler ? d.gerät.fehler : d.eigener_fehler) : 0;
     d.Wegräumen();
     if (e && d.fehler == Ausgabe_Fehler::Keiner) d.Fehlgeschlagen(e);
+    d.Nachsehen();
 }
 
 Ausgabe_Fehler Ausgabe_Datei::Fehler() const { return d_->fehler; }
@@ -423,4 +447,166 @@ int Ausgabe_Reste_Entfernen(const QString& ordner)
 void Ausgabe_Eingriff_Setzen(std::function<void(const QString&, Ausgabe_Schritt)> eingriff)
 {
     hier::Eingriff() = std::move(eingriff);
+}
+
+namespace {
+namespace hier {
+
+// Copies everything in from its start to its end (never by a reported
+// size, which some volumes give short while a file is written) into out.
+int Alles_Kopieren(int in, int out)
+{
+    char puffer[1 << 16];
+    off_t stelle = 0;
+    for (;;) {
+        const ssize_t n = ::pread(in, puffer, sizeof puffer, stelle);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno ? errno : EIO;
+        if (n == 0) return 0;
+        stelle += n;
+        const char* p = puffer;
+        ssize_t rest = n;
+        while (rest > 0) {
+            const ssize_t w = ::write(out, p, static_cast<size_t>(rest));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return w < 0 && errno ? errno : EIO;
+            p += w;
+            rest -= w;
+        }
+    }
+}
+
+// Gives neu the name ziel where none stands there: never over a file that
+// took the name meanwhile (EEXIST).
+int Ohne_Ersetzen_Benennen(const QByteArray& neu, const QByteArray& ziel)
+{
+    if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0) return 0;
+    int e = errno;
+    if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) return e;
+    // A volume without that rename: a second name, then the first goes.
+    if (::link(neu.constData(), ziel.constData()) == 0) {
+        ::unlink(neu.constData());
+        return 0;
+    }
+    e = errno;
+    if (e == EEXIST) return e;
+    // Nor hard links (FAT): a plain rename where the name is still free.
+    struct stat st {};
+    if (::lstat(ziel.constData(), &st) == 0) return EEXIST;
+    return ::rename(neu.constData(), ziel.constData()) == 0 ? 0 : errno;
+}
+
+// A new file under ziel with what quelle holds, locked from before it has
+// a name; its descriptor, or -1.
+int Zurücklegen(int quelle, const QString& ziel)
+{
+    QString neu;
+    const int fd = Ausgabe_Neu_Anlegen(ziel, neu);
+    if (fd < 0) return -1;
+    const QByteArray neu_name = QFile::encodeName(neu);
+    // Who may read and write it stays as it was.
+    Rechte_Übernehmen(fd, QStringLiteral("/proc/self/fd/") + QString::number(quelle));
+    if (Alles_Kopieren(quelle, fd) != 0 || ::fsync(fd) != 0 ||
+        Ohne_Ersetzen_Benennen(neu_name, QFile::encodeName(ziel)) != 0) {
+        ::unlink(neu_name.constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace hier
+}  // namespace
+
+Gehaltene_Datei::~Gehaltene_Datei() { Loslassen(); }
+
+bool Gehaltene_Datei::Halten(const QString& pfad)
+{
+    Loslassen();
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void Gehaltene_Datei::Loslassen()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+Gehaltene_Datei::Stand Gehaltene_Datei::Prüfen(const QString& pfad, const QString& ersatz, int* neu_fd)
+{
+    if (neu_fd) *neu_fd = -1;
+    if (fd_ < 0) return Stand::Unverändert;
+    struct stat gehalten {};
+    struct stat benannt {};
+    const QByteArray name = QFile::encodeName(pfad);
+    if (::fstat(fd_, &gehalten) != 0) return Stand::Unverändert;
+    if (::stat(name.constData(), &benannt) == 0)
+        return benannt.st_dev == gehalten.st_dev && benannt.st_ino == gehalten.st_ino ? Stand::Unverändert
+                                                                                      : Stand::Andere_Datei;
+    const int warum = errno;
+    if (::lstat(name.constData(), &benannt) == 0) return Stand::Andere_Datei;  // a link that names nothing
+    // A folder that cannot be searched now tells nothing of the file.
+    if (warum != ENOENT) return Stand::Unverändert;
+    Stand stand = Stand::Wiederhergestellt;
+    int fd = hier::Zurücklegen(fd_, pfad);
+    if (fd < 0 && !ersatz.isEmpty()) {
+        const int quelle = ::open(QFile::encodeName(ersatz).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (quelle >= 0) {
+            fd = hier::Zurücklegen(quelle, pfad);
+            ::close(quelle);
+            stand = Stand::Aus_Ersatz;
+        }
+    }
+    if (fd < 0) return ::lstat(name.constData(), &benannt) == 0 ? Stand::Andere_Datei : Stand::Verloren;
+    if (neu_fd)
+        *neu_fd = fd;
+    else
+        ::close(fd);
+    return stand;
+}
+
+bool Gehaltene_Datei::Sichern_Nach(const QString& ziel)
+{
+    if (fd_ < 0) return false;
+    QString neu;
+    const int fd = Ausgabe_Neu_Anlegen(ziel, neu);
+    if (fd < 0) return false;
+    const QByteArray neu_name = QFile::encodeName(neu);
+    Rechte_Übernehmen(fd, QStringLiteral("/proc/self/fd/") + QString::number(fd_));
+    const bool ok = hier::Alles_Kopieren(fd_, fd) == 0 && ::fsync(fd) == 0 &&
+                    ::rename(neu_name.constData(), QFile::encodeName(ziel).constData()) == 0;
+    if (!ok) ::unlink(neu_name.constData());
+    ::close(fd);
+    return ok;
+}
+
+QString Gehalten_Satz(Gehaltene_Datei::Stand stand, const QString& ersatz)
+{
+    switch (stand) {
+    case Gehaltene_Datei::Stand::Unverändert: return QString();
+    case Gehaltene_Datei::Stand::Wiederhergestellt:
+        return QStringLiteral(
+            "Die bisherige Datei war danach nicht mehr unter ihrem Namen zu finden; "
+            "sie wurde unverändert wiederhergestellt.");
+    case Gehaltene_Datei::Stand::Aus_Ersatz:
+        return QStringLiteral(
+                   "Die bisherige Datei war danach nicht mehr unter ihrem Namen zu finden; "
+                   "sie wurde aus '") +
+               ersatz + QStringLiteral("' wiederhergestellt.");
+    case Gehaltene_Datei::Stand::Andere_Datei:
+        return QStringLiteral("Unter ihrem Namen steht inzwischen eine andere Datei; sie wurde nicht verändert.");
+    case Gehaltene_Datei::Stand::Verloren:
+        return QStringLiteral(
+            "Die bisherige Datei ist nicht mehr unter ihrem Namen zu finden und konnte nicht "
+            "wiederhergestellt werden.");
+    }
+    return QString();
 }

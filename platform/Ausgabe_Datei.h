@@ -187,6 +187,52 @@ int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<
 // The number removed.
 int Ausgabe_Reste_Entfernen(const QString& ordner);
 
+// The file a writer is to replace, held open for reading from the moment
+// the writer begins until its new file has the name. Where a step fails
+// after the name was taken from it (a FUSE view without lock forwarding
+// moves a file that is open aside before it renames another over it, and
+// keeps it so when that rename fails; a cleanup through another path to the
+// folder took the new file), the held bytes are put back under the name
+// before anything is told, so a failure never loses what stood there.
+class Gehaltene_Datei {
+public:
+    enum class Stand : uint8_t {
+        Unverändert,        // the name leads to the held file (or nothing was held)
+        Wiederhergestellt,  // the name led nowhere; the held bytes stand there again
+        Aus_Ersatz,         // the same, from the copy the caller named (a backup)
+        Andere_Datei,       // another file stands under the name now; it stays
+        Verloren,           // the name leads nowhere and the bytes could not be put back
+    };
+
+    Gehaltene_Datei() = default;
+    ~Gehaltene_Datei();
+    Gehaltene_Datei(const Gehaltene_Datei&) = delete;
+    Gehaltene_Datei& operator=(const Gehaltene_Datei&) = delete;
+
+    // Holds the regular file pfad names (a link is followed); false where
+    // none stands there or it cannot be read.
+    bool Halten(const QString& pfad);
+    void Loslassen();
+    bool Gehalten() const { return fd_ >= 0; }
+    // Whether pfad still leads to the held file; where nothing stands there,
+    // the held bytes (read to their end), else those of ersatz, are written
+    // as a new file and given the name, never over a file that appeared
+    // meanwhile. neu_fd (optional) gets the put-back file open and locked
+    // (Gesperrt_Anlegen), for a caller that holds the name by it; else it
+    // is closed. A failure of the put-back leaves the new file removed.
+    Stand Prüfen(const QString& pfad, const QString& ersatz = {}, int* neu_fd = nullptr);
+    // Writes the held bytes whole to ziel (replaced where it stands), for a
+    // caller that keeps them elsewhere when another file took their name.
+    bool Sichern_Nach(const QString& ziel);
+
+private:
+    int fd_ = -1;
+};
+
+// The sentence that tells a file's state after a failed write where it is
+// not the one it was: empty for Unverändert.
+QString Gehalten_Satz(Gehaltene_Datei::Stand stand, const QString& ersatz = {});
+
 // Steps at which a test may change the folder under the writer's feet.
 enum class Ausgabe_Schritt : uint8_t {
     Vor_Öffnen,      // before the target is judged by Öffnen (after a caller's own early check)

@@ -68,14 +68,16 @@ int Schreiben_Und_Sichern(Speicher_Schritte& schritte, int fd, const Projekt& pr
     return fehler;
 }
 
-// A copy of quelle as ziel (which must not exist), synced; for volumes
-// without hard links. 0 on success, else the system's error number.
-int Kopie_Anlegen(const QString& quelle, const QString& ziel)
+// A copy of quelle put in the place of ziel, for volumes without hard
+// links: written as a new file beside ziel, synced and only then renamed
+// over it, so a copy cut off (a full volume, a killed run) leaves the
+// previous backup as it was. 0 on success, else the system's error number.
+int Kopie_Anlegen(Speicher_Schritte& schritte, const QString& quelle, const QString& ziel)
 {
     const int in = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errno;
-    const int out =
-        ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    QString neu;
+    const int out = Ausgabe_Neu_Anlegen(ziel, neu);
     if (out < 0) {
         const int e = errno;
         ::close(in);
@@ -84,32 +86,39 @@ int Kopie_Anlegen(const QString& quelle, const QString& ziel)
     Rechte_Übernehmen(out, quelle);
     int fehler = 0;
     char puffer[1 << 16];
+    // To the end of the file, whatever size the volume reports.
     for (;;) {
         const ssize_t n = ::read(in, puffer, sizeof puffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fehler = errno ? errno : EIO;
         if (n <= 0) break;
-        if ((fehler = Alles_Schreiben(out, puffer, n)) != 0) break;
+        if ((fehler = schritte.Schreiben(out, puffer, n)) != 0) break;
     }
-    if (!fehler && ::fsync(out) != 0) fehler = errno ? errno : EIO;
+    if (!fehler) fehler = schritte.Datei_Sichern(out);
+    const QByteArray neu_name = QFile::encodeName(neu);
+    // A link planted in ziel's place is replaced, never followed.
+    if (!fehler && ::rename(neu_name.constData(), QFile::encodeName(ziel).constData()) != 0) fehler = errno;
     ::close(in);
     ::close(out);
-    if (fehler) ::unlink(QFile::encodeName(ziel).constData());
+    if (fehler) ::unlink(neu_name.constData());
     return fehler;
 }
 
 // The backup of the project file: a second name of the same file (or, where
 // the volume has no hard links, a copy), made while the file keeps its own
 // name. 0 on success, else the system's error number.
-int Sicherung_Anlegen(const QString& datei, const QString& backup)
+int Sicherung_Anlegen(Speicher_Schritte& schritte, const QString& datei, const QString& backup)
 {
     const QByteArray b = QFile::encodeName(backup);
-    // A backup (or a link planted in its place) is removed, never followed.
-    if (::unlink(b.constData()) != 0 && errno != ENOENT) return errno;
-    if (::link(QFile::encodeName(datei).constData(), b.constData()) == 0) return 0;
-    const int e = errno;
+    int e = schritte.Verknüpfen(datei, backup);
+    if (e == EEXIST) {
+        // A backup (or a link planted in its place) is removed, never
+        // followed; the project keeps its name meanwhile.
+        if (::unlink(b.constData()) != 0 && errno != ENOENT) return errno;
+        e = schritte.Verknüpfen(datei, backup);
+    }
     if (e != EPERM && e != EXDEV && e != EOPNOTSUPP && e != EMLINK && e != ENOSYS) return e;
-    return Kopie_Anlegen(datei, backup);
+    return Kopie_Anlegen(schritte, datei, backup);
 }
 
 // The file a save replaces: the project file, or the file it links to.
@@ -132,12 +141,40 @@ int Ordner_Sichern(const QString& datei)
     return fehler;
 }
 
-void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& grund)
+// What became of the file that stood under the project's name, in the
+// words of the failed save's message: said only as it is.
+QString Stand_Satz(Gehaltene_Datei::Stand stand, const QString& backup, bool backup_gesichert)
+{
+    const QString bisher = QStringLiteral("Die bisher gespeicherte Datei ");
+    switch (stand) {
+    case Gehaltene_Datei::Stand::Unverändert: break;
+    case Gehaltene_Datei::Stand::Wiederhergestellt:
+        return bisher + QStringLiteral("war danach nicht mehr unter ihrem Namen zu finden; sie wurde unverändert ") +
+               QStringLiteral("wiederhergestellt.");
+    case Gehaltene_Datei::Stand::Aus_Ersatz:
+        return bisher + QStringLiteral("war danach nicht mehr unter ihrem Namen zu finden; sie wurde aus der ") +
+               QStringLiteral("Sicherung '") + backup + QStringLiteral("' wiederhergestellt.");
+    case Gehaltene_Datei::Stand::Andere_Datei:
+        return QStringLiteral("Unter dem Namen steht inzwischen eine andere Datei, die ein anderes Programm dort ") +
+               QStringLiteral("abgelegt hat; sie wurde nicht verändert.") +
+               (backup_gesichert ? Crlf + bisher + QStringLiteral("steht als '") + backup + QStringLiteral("'.")
+                                 : QString());
+    case Gehaltene_Datei::Stand::Verloren:
+        return bisher + QStringLiteral("ist nicht mehr unter ihrem Namen zu finden und konnte nicht ") +
+               QStringLiteral("wiederhergestellt werden.") +
+               (backup_gesichert
+                    ? Crlf + QStringLiteral("Ihr Inhalt steht in der Sicherung '") + backup + QStringLiteral("'.")
+                    : QString());
+    }
+    return bisher + QStringLiteral("bleibt unverändert.");
+}
+
+void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& grund, const QString& stand)
 {
     Show_Message(u.messages, Msg::OK + Msg::Kritisch,
                  QStringLiteral("Die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') +
                      Crlf + Crlf + QStringLiteral("konnte nicht gespeichert werden:") + Crlf + grund + Crlf + Crlf +
-                     QStringLiteral("Die bisher gespeicherte Datei bleibt unverändert."),
+                     stand,
                  QStringLiteral("Speichern"));
 }
 
@@ -176,11 +213,30 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     Neu_Reste_Entfernen(datei);
     QString neu;
     int fd = -1;
-    // A failure: the new file goes, the project file and the lock stay.
+    // The file under the name now, held until the new one has its place:
+    // a step that fails after the name was taken from it (a FUSE view moves
+    // an open file aside before a rename over it and keeps it so when the
+    // rename fails) puts it back before anything is told.
+    Gehaltene_Datei gehalten;
+    gehalten.Halten(ziel);
+    bool backup_gesichert = false;
+    // A failure: the new file goes; the project file, or its bytes put back,
+    // and the lock stay.
     auto fehlgeschlagen = [&](int grund) {
         if (fd >= 0) ::close(fd);
         if (!neu.isEmpty()) ::unlink(QFile::encodeName(neu).constData());
-        Speichern_Fehler(u, datei, Ersetzen_Fehler_Text(grund ? grund : EIO, ziel));
+        int zurück = -1;
+        const Gehaltene_Datei::Stand stand = gehalten.Prüfen(ziel, backup_gesichert ? backup : QString(), &zurück);
+        // The held bytes are kept where another file took their name.
+        if (stand == Gehaltene_Datei::Stand::Andere_Datei && !backup_gesichert)
+            backup_gesichert = gehalten.Sichern_Nach(backup);
+        // The project is held by the file put back, as by a save's new file.
+        if (zurück >= 0 && u.sperre.Holds(datei))
+            Lock_Moved_To(u.sperre, datei, zurück);
+        else if (zurück >= 0)
+            ::close(zurück);
+        Speichern_Fehler(u, datei, Ersetzen_Fehler_Text(grund ? grund : EIO, ziel),
+                         Stand_Satz(stand, backup, backup_gesichert));
         return false;
     };
     Speicher_Schritte system;
@@ -190,6 +246,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
         return fehlgeschlagen(e);
     if (const int e = schritte.Sperren(fd)) return fehlgeschlagen(e);
     if (const int e = schritte.Sicherung(ziel, backup)) return fehlgeschlagen(e);
+    backup_gesichert = File_Exists(backup);
     if (const int e = schritte.Ersetzen(neu, ziel)) return fehlgeschlagen(e);
     neu.clear();  // it is the project file now
     // The new file is in place; a failed sync of the folder only weakens
@@ -310,8 +367,13 @@ int Speicher_Schritte::Sperren(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) !
 int Speicher_Schritte::Sicherung(const QString& ziel, const QString& backup)
 {
     if (!File_Exists(ziel)) return 0;
-    const int e = hier::Sicherung_Anlegen(ziel, backup);
+    const int e = hier::Sicherung_Anlegen(*this, ziel, backup);
     return e ? e : hier::Ordner_Sichern(backup);
+}
+
+int Speicher_Schritte::Verknüpfen(const QString& datei, const QString& zweiter_name)
+{
+    return ::link(QFile::encodeName(datei).constData(), QFile::encodeName(zweiter_name).constData()) != 0 ? errno : 0;
 }
 
 int Speicher_Schritte::Ersetzen(const QString& neu, const QString& ziel)

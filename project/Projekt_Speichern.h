@@ -8,7 +8,13 @@
 // on disk: it is written beside the project, flushed and synced, then the
 // old file becomes the backup and the new one takes its place. A save that
 // fails leaves the old file and its backup as they were, says so under the
-// title "Speichern" and keeps the project marked modified. A project file or
+// title "Speichern" and keeps the project marked modified. Where a failed
+// step left the name leading elsewhere (a FUSE view moves the open file
+// aside before a rename and keeps it so when the rename fails), the held
+// file's bytes are put back first (Gehaltene_Datei,
+// platform/Ausgabe_Datei.h) and the message says what became of them. On a
+// volume without hard links the backup is a copy written beside it and
+// renamed into place, so a copy cut off leaves the previous backup. A project file or
 // backup the user may not write is neither replaced nor deleted, and the
 // new file keeps the old one's mode bits, group and access list
 // (platform/Dateirechte.h).

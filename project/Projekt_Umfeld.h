@@ -53,6 +53,9 @@ public:
     // The backup of ziel, where there is one: a second name of the file (a
     // copy where the volume has none), its folder synced.
     virtual int Sicherung(const QString& ziel, const QString& backup);
+    // A second name of datei (the backup's way; a volume without hard links
+    // refuses, and the backup is copied through Schreiben instead).
+    virtual int Verknüpfen(const QString& datei, const QString& zweiter_name);
     // The new file renamed over ziel.
     virtual int Ersetzen(const QString& neu, const QString& ziel);
     // The folder of datei synced.

@@ -376,6 +376,48 @@ TEST_F(Ausgabe, EinAufräumenVorDerSperreNimmtDemSchreiberNichts)
     EXPECT_TRUE(Reste().isEmpty());
 }
 
+// A rename that fails after the target's name was taken from it: a FUSE
+// view without lock forwarding moves an open target aside before it renames
+// over it and keeps it so when the rename fails (here: another run's cleanup
+// through another path took the new file). The held bytes stand under the
+// name again and the reason says what happened; a file that took the name
+// meanwhile is another program's and stays.
+TEST_F(Ausgabe, EinFehlgeschlagenesUmbenennenLegtDasZielZurück)
+{
+    enum class Danach : uint8_t { Nichts, Fremde_Datei };
+    struct Fall {
+        Danach danach;
+        QByteArray erwartet;
+        const char* satz;
+    };
+    const Fall fälle[] = {
+        {Danach::Nichts, "alte Einstellungen", "sie wurde unverändert wiederhergestellt."},
+        {Danach::Fremde_Datei, "fremd", "Unter ihrem Namen steht inzwischen eine andere Datei"},
+    };
+    for (const Fall& fall : fälle) {
+        const QString ziel = Pfad(QStringLiteral("Print.ini"));
+        Anlegen(ziel, "alte Einstellungen");
+        Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {
+            if (s != Ausgabe_Schritt::Vor_Umbenennen) return;
+            for (const QString& n : Reste()) QFile::remove(Pfad(n));
+            const QString beiseite = Pfad(QStringLiteral(".fuse_hidden0000000100000001"));
+            ASSERT_TRUE(QFile::rename(ziel, beiseite));
+            // What the view kept aside goes once the last handle closes.
+            ASSERT_TRUE(QFile::remove(beiseite));
+            if (fall.danach == Danach::Fremde_Datei) Anlegen(ziel, "fremd");
+        });
+        QString grund;
+        Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
+        EXPECT_FALSE(Ausgabe_Schreiben(ziel, QByteArray("neue Einstellungen"), &f, &grund));
+        Ausgabe_Eingriff_Setzen({});
+        EXPECT_EQ(f, Ausgabe_Fehler::Nicht_Schreibbar);
+        EXPECT_EQ(Inhalt(ziel), fall.erwartet);
+        EXPECT_TRUE(grund.contains(QString::fromUtf8(fall.satz))) << grund.toStdString();
+        EXPECT_TRUE(Reste().isEmpty());
+        QFile::remove(ziel);
+    }
+}
+
 }  // namespace
 
 }  // namespace ausgabe_datei_test

@@ -202,6 +202,138 @@ TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSav
     }
 }
 
+// The rename of a save fails after the project's name was taken from its
+// file: a FUSE view without lock forwarding moved the open project aside
+// before it renamed the new file over it, and another run's cleanup through
+// another path had taken the new file. Before the failure is told, the
+// project's bytes stand under its name again, held by the project's lock;
+// a file another program put under the name stays, and the project's bytes
+// are kept in the backup. "bleibt unverändert" only where it is so.
+class Beiseite_Schritte : public Speicher_Schritte {
+public:
+    enum class Art : uint8_t { Nichts, Beiseite, Beiseite_Fremd };
+    explicit Beiseite_Schritte(Art art) : art_(art) {}
+    int Ersetzen(const QString& neu, const QString& ziel) override
+    {
+        if (art_ == Art::Nichts) return EIO;
+        ::unlink(QFile::encodeName(neu).constData());
+        const QByteArray beiseite =
+            QFile::encodeName(QFileInfo(ziel).absolutePath() + QStringLiteral("/.fuse_hidden1"));
+        if (::rename(QFile::encodeName(ziel).constData(), beiseite.constData()) != 0) return errno;
+        // What the view kept aside goes once the last handle closes.
+        ::unlink(beiseite.constData());
+        if (art_ == Art::Beiseite_Fremd) {
+            QFile f(ziel);
+            if (f.open(QIODevice::WriteOnly)) f.write("fremd");
+        }
+        return Speicher_Schritte::Ersetzen(neu, ziel);
+    }
+
+private:
+    Art art_;
+};
+
+TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProjectBack)
+{
+    using Art = Beiseite_Schritte::Art;
+    struct Fall {
+        Art art;
+        bool projekt_unter_dem_namen;
+        const char* satz;
+    };
+    const Fall fälle[] = {
+        {Art::Nichts, true, "Die bisher gespeicherte Datei bleibt unverändert."},
+        {Art::Beiseite, true,
+         "Die bisher gespeicherte Datei war danach nicht mehr unter ihrem Namen zu finden; sie wurde unverändert "
+         "wiederhergestellt."},
+        {Art::Beiseite_Fremd, false, "Unter dem Namen steht inzwischen eine andere Datei"},
+    };
+    for (const Fall& fall : fälle) {
+        const QString pfad = Gespeichert(QStringLiteral("Kanal.Massen"));
+        const QString backup = Pfad(QStringLiteral("Kanal.XXX"));
+        const QByteArray alt = Inhalt(pfad);
+        projekt.Haltung(1, 1).Länge = 77.0f;
+        dokument.set_Save(true);
+        Beiseite_Schritte schritte(fall.art);
+        u.Speicher = &schritte;
+        messages.Clear_Log();
+        EXPECT_FALSE(Sub_Save(u, QString()));
+        u.Speicher = nullptr;
+        ASSERT_EQ(messages.Log().size(), 1u);
+        const QString gesagt = messages.Log()[0].prompt;
+        EXPECT_TRUE(gesagt.contains(QString::fromUtf8(fall.satz))) << gesagt.toStdString();
+        EXPECT_EQ(gesagt.contains(QStringLiteral("bleibt unverändert")), fall.art == Art::Nichts);
+        EXPECT_TRUE(dokument.Save_Enabled());
+        if (fall.projekt_unter_dem_namen) {
+            EXPECT_EQ(Inhalt(pfad), alt);
+            // Held by the project's lock, as before the save.
+            EXPECT_TRUE(sperre.Holds(pfad));
+            int fehler = 0;
+            EXPECT_EQ(Os_Sperre::Test(pfad, fehler), Os_Sperre::Probe::Gehalten);
+        } else {
+            EXPECT_EQ(Inhalt(pfad), "fremd");
+            EXPECT_EQ(Inhalt(backup), alt);
+            EXPECT_TRUE(gesagt.contains(QStringLiteral("steht als '") + backup + QStringLiteral("'")));
+        }
+        EXPECT_TRUE(Neue_Dateien().isEmpty());
+        Unlock_File(sperre);
+        for (const QString& rest : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Pfad(rest));
+    }
+}
+
+// On a volume without hard links (FAT) the backup is a copy: written as a
+// new file and renamed into place, so a run killed during the copy leaves
+// the previous backup whole, and a copy that ends puts the saved version
+// there.
+class Ohne_Links_Schritte : public Speicher_Schritte {
+public:
+    explicit Ohne_Links_Schritte(bool töten) : töten_(töten) {}
+    int Verknüpfen(const QString&, const QString&) override
+    {
+        in_kopie_ = true;
+        return EPERM;
+    }
+    int Schreiben(int fd, const char* bytes, qsizetype size) override
+    {
+        if (in_kopie_ && töten_) ::kill(::getpid(), SIGKILL);
+        return Speicher_Schritte::Schreiben(fd, bytes, size);
+    }
+
+private:
+    bool töten_;
+    bool in_kopie_ = false;
+};
+
+TEST_F(Projekt_Speichern_Test, ABackupCopyCutOffLeavesThePreviousBackup)
+{
+    for (const bool töten : {true, false}) {
+        const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+        const QString backup = Pfad(QStringLiteral("a.XXX"));
+        const QByteArray erste = Inhalt(pfad);
+        projekt.Haltung(1, 1).Länge = 33.0f;
+        dokument.set_Save(true);
+        ASSERT_TRUE(Sub_Save(u, QString()));
+        const QByteArray zweite = Inhalt(pfad);
+        ASSERT_EQ(Inhalt(backup), erste);
+        ASSERT_NE(zweite, erste);
+        projekt.Haltung(1, 1).Länge = 44.0f;
+        dokument.set_Save(true);
+        Ohne_Links_Schritte schritte(töten);
+        u.Speicher = &schritte;
+        if (töten)
+            EXPECT_TRUE(Im_Kind_Getötet([&] { Sub_Save(u, QString()); }));
+        else
+            EXPECT_TRUE(Sub_Save(u, QString()));
+        u.Speicher = nullptr;
+        EXPECT_EQ(Inhalt(backup), töten ? erste : zweite) << töten;
+        if (töten) {
+            EXPECT_EQ(Inhalt(pfad), zweite);
+        }
+        Unlock_File(sperre);
+        for (const QString& rest : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Pfad(rest));
+    }
+}
+
 // A save keeps who may read and write the project (an office that shares
 // a folder through its group): the file's mode bits and group; its log
 // beside it is the project group's as the project is (its owner's bits its
