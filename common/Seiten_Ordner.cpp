@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,24 +30,17 @@ QString Computer_Im_Namen()
     return name.isEmpty() ? QStringLiteral("-") : name;
 }
 
-// A page file, or the new file a writer left of one: the one writer's
-// (Ist_Ausgabe_Neu_Name), or, in a folder of the earlier naming, its
-// earlier writer's (".neu" and digits).
+// A page file, or the new file the one writer left of one
+// (Ist_Ausgabe_Neu_Name).
 bool Ist_Seiten_Datei(const QString& name)
 {
     static const QRegularExpression seite(QStringLiteral("^[0-9]{1,19}_Seite[0-9]{1,10}") +
                                           QRegularExpression::escape(QString::fromUtf16(Seiten_Endung)) +
                                           QStringLiteral("$"));
-    static const QRegularExpression früherer_schreiber(QStringLiteral("\\.neu[0-9]+$"));
     if (seite.match(name).hasMatch()) return true;
-    if (!name.startsWith(u'.')) return false;
+    if (!Ist_Ausgabe_Neu_Name(name)) return false;
     QString innen = name.mid(1);
-    if (Ist_Ausgabe_Neu_Name(name))
-        innen.chop(Ausgabe_Neu_Endung.size() + 6);
-    else if (const QRegularExpressionMatch m = früherer_schreiber.match(innen); m.hasMatch())
-        innen.chop(m.capturedLength());
-    else
-        return false;
+    innen.chop(Ausgabe_Neu_Endung.size() + 6);
     return seite.match(innen).hasMatch();
 }
 
@@ -97,45 +91,53 @@ bool Eigener_Ordner(const QString& ordner, struct stat& st)
     return ::lstat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-// A folder of this naming whose lock file nobody holds: its page files go
-// while the cleanup holds that file, then the file and the folder. One
-// whose lock file is gone was being removed by its run, which ended first
-// or whose volume kept copies of what it removed: it goes where it holds
-// nothing but those copies. (A run makes its folder and at once its lock
-// file in it, before any page; a cleanup that takes the folder in between
-// makes that run take another.)
-bool Verlassenen_Ordner_Entfernen(const QString& ordner)
+// Unwritten for the leftovers' age (a folder changes with each entry).
+bool Alt_Genug(const struct stat& st, int64_t jetzt)
+{
+    return jetzt - static_cast<int64_t>(st.st_mtime) >= Reste_Alter_Sekunden;
+}
+
+// The mark a run writes into its lock file: its folder's inode number, so
+// a folder a user made or copied under this naming is never the program's.
+QByteArray Marke(const struct stat& ordner) { return QByteArray::number(static_cast<qulonglong>(ordner.st_ino)); }
+
+bool Markiert(const QString& sperre, const struct stat& ordner)
+{
+    QFile f(sperre);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(64) == Marke(ordner);
+}
+
+// A folder of this naming whose lock file nobody holds and bears its mark,
+// all of it older than the leftovers' age: its page files go while the
+// cleanup holds that file, then the file and the folder. One whose lock
+// file is gone was being removed by its run, which ended first or whose
+// volume kept copies of what it removed: it goes where it holds nothing
+// but such copies. A young folder stays whatever it holds: a run on a slow
+// volume makes its folder some time before its lock file has its name.
+bool Verlassenen_Ordner_Entfernen(const QString& ordner, int64_t jetzt)
 {
     struct stat st {};
-    if (!Eigener_Ordner(ordner, st)) return false;
-    const QByteArray sperre = QFile::encodeName(ordner + u'/' + Seiten_Sperrdatei);
-    if (::lstat(sperre.constData(), &st) != 0 && errno == ENOENT) {
+    if (!Eigener_Ordner(ordner, st) || !Alt_Genug(st, jetzt)) return false;
+    const struct stat ordner_st = st;
+    const QString sperre = ordner + u'/' + Seiten_Sperrdatei;
+    if (::lstat(QFile::encodeName(sperre).constData(), &st) != 0 && errno == ENOENT) {
         const Ordner_Inhalt inhalt = Ordner_Inhalt_Von(ordner);
-        if (inhalt.anderes || !inhalt.nur_reste) return false;
+        if (inhalt.anderes || !inhalt.nur_reste || inhalt.seiten.isEmpty()) return false;
         Seiten_Dateien_Entfernen(inhalt.seiten);
         return ::rmdir(QFile::encodeName(ordner).constData()) == 0;
     }
-    const bool frei = Verlassene_Datei_Entfernen(ordner + u'/' + Seiten_Sperrdatei, [&ordner] {
+    const bool frei = Verlassene_Datei_Entfernen(sperre, [&] {
+        struct stat jetzt_st {};
+        if (::lstat(QFile::encodeName(sperre).constData(), &jetzt_st) != 0 || !Alt_Genug(jetzt_st, jetzt) ||
+            !Markiert(sperre, ordner_st))
+            return false;
         const Ordner_Inhalt inhalt = Ordner_Inhalt_Von(ordner);
         if (inhalt.anderes) return false;
         Seiten_Dateien_Entfernen(inhalt.seiten);
         return true;
     });
     return frei && ::rmdir(QFile::encodeName(ordner).constData()) == 0;
-}
-
-// A folder of the earlier naming, which holds no lock: only one of this
-// computer (or naming none), unchanged since before the system started.
-bool Früheren_Ordner_Entfernen(const QString& ordner, const QString& computer, int64_t systemstart)
-{
-    struct stat st {};
-    if ((!computer.isEmpty() && computer != Computer_Im_Namen()) || !Eigener_Ordner(ordner, st) || systemstart <= 0 ||
-        static_cast<int64_t>(st.st_mtime) >= systemstart)
-        return false;
-    const Ordner_Inhalt inhalt = Ordner_Inhalt_Von(ordner);
-    if (inhalt.anderes) return false;
-    Seiten_Dateien_Entfernen(inhalt.seiten);
-    return ::rmdir(QFile::encodeName(ordner).constData()) == 0;
 }
 
 }  // namespace hier
@@ -156,6 +158,13 @@ Seiten_Ordner::Seiten_Ordner(const QString& path_temp)
         const QString ordner = QFile::decodeName(name);
         const int fd = Gesperrt_Anlegen(ordner + u'/' + hier::Seiten_Sperrdatei, 0600);
         if (fd >= 0) {
+            // Without its mark the folder is never taken for the program's;
+            // it still goes with its run.
+            struct stat st {};
+            if (::stat(name.constData(), &st) == 0) {
+                const QByteArray marke = hier::Marke(st);
+                (void)!::write(fd, marke.constData(), static_cast<size_t>(marke.size()));
+            }
             pfad_ = ordner;
             sperre_.Take(fd);
             return;
@@ -183,21 +192,15 @@ QString Seiten_Datei_Name(const QString& ordner, int64_t prozess_id, int32_t sei
            QString::fromUtf16(Seiten_Endung);
 }
 
-int Seiten_Ordner_Aufräumen(const QString& path_temp)
+int Seiten_Ordner_Aufräumen(const QString& path_temp, int64_t jetzt)
 {
     if (path_temp.isEmpty()) return 0;
+    if (jetzt < 0) jetzt = static_cast<int64_t>(::time(nullptr));
     static const QRegularExpression heutige(QStringLiteral("^Seiten_.+_[A-Za-z0-9]{6}$"));
-    static const QRegularExpression frühere(QStringLiteral("^[0-9]{1,10}_Seiten_(?:(.+)_)?[A-Za-z0-9]{6}$"));
-    const int64_t systemstart = System_Start_Sekunden();
     int entfernt = 0;
     const QStringList namen = QDir(path_temp).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : namen) {
-        const QString ordner = Add_Backslash(path_temp) + name;
-        if (heutige.match(name).hasMatch()) {
-            entfernt += hier::Verlassenen_Ordner_Entfernen(ordner) ? 1 : 0;
-        } else if (const QRegularExpressionMatch m = frühere.match(name); m.hasMatch()) {
-            entfernt += hier::Früheren_Ordner_Entfernen(ordner, m.captured(1), systemstart) ? 1 : 0;
-        }
-    }
+    for (const QString& name : namen)
+        if (heutige.match(name).hasMatch())
+            entfernt += hier::Verlassenen_Ordner_Entfernen(Add_Backslash(path_temp) + name, jetzt) ? 1 : 0;
     return entfernt;
 }

@@ -8,17 +8,18 @@
 // another computer sharing the state folder as far as its volume's locks
 // reach; never by a process id or a name.
 //
-// A cleanup takes only the program's own: a folder of this naming whose
-// lock nobody holds and that holds nothing but page files ("<process
-// id>_Seite<n>.KSEITE"), their writers' new files and its lock file, or
-// whose lock file is gone and that holds nothing but what a FUSE or network
-// volume keeps of removed files (".fuse_hidden…", ".nfs…"). A
-// folder of the earlier naming ("<process id>_Seiten_<computer>_XXXXXX", or
-// without the computer) holds no lock: it counts as this computer's only
-// where it names this computer or none, and as ended only when it was last
-// changed before this computer's system started, when no program that runs
-// now can own it. Anything else in Temp stays, whatever its name: the user
-// keeps files there (a table export of a project without a name).
+// A cleanup takes only the program's own, and only once no run can still
+// be making or using it: a folder of this naming, unchanged for the
+// leftovers' age (Reste_Alter_Sekunden, platform/Ausgabe_Datei.h), whose
+// lock file nobody holds, is as old and bears the run's mark (its folder's
+// inode number, which a folder a user made or copied never bears), and that
+// holds nothing but page files ("<process id>_Seite<n>.KSEITE"), their
+// writers' new files and its lock file; or one as old whose lock file is
+// gone and that holds nothing but what a FUSE or network volume keeps of
+// removed files (".fuse_hidden…", ".nfs…"). Folders of the earlier naming
+// ("<process id>_Seiten_…") bear no mark and stay. Anything else in Temp
+// stays, whatever its name: the user keeps files there (a table export of a
+// project without a name).
 #include "platform/Os_Sperre.h"
 
 #include <QString>
@@ -49,5 +50,5 @@ private:
 QString Seiten_Datei_Name(const QString& ordner, int64_t prozess_id, int32_t seite);
 
 // Removes the page folders in path_temp whose run has ended (see above).
-// The number removed.
-int Seiten_Ordner_Aufräumen(const QString& path_temp);
+// jetzt: seconds since 1970 (-1: the system's clock). The number removed.
+int Seiten_Ordner_Aufräumen(const QString& path_temp, int64_t jetzt = -1);

@@ -67,7 +67,7 @@ struct Umgebung_Start {
 };
 
 // Fixes the folders, the version and the user's folder and font, and clears
-// what runs that ended unexpectedly left in the state folder: the page
+// what runs that ended a day ago or earlier left in the state folder: the page
 // folders in Path_Temp (Seiten_Ordner_Aufräumen, common/Seiten_Ordner.h) and
 // the one writer's new files (Ausgabe_Reste_Entfernen,
 // platform/Ausgabe_Datei.h). with_user_folder

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,6 +20,50 @@
 
 namespace {
 namespace hier {
+
+// Copies everything in from its start to its end (never by a reported
+// size, which some volumes give short while a file is written) into out.
+int Alles_Kopieren(int in, int out)
+{
+    char puffer[1 << 16];
+    off_t stelle = 0;
+    for (;;) {
+        const ssize_t n = ::pread(in, puffer, sizeof puffer, stelle);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno ? errno : EIO;
+        if (n == 0) return 0;
+        stelle += n;
+        const char* p = puffer;
+        ssize_t rest = n;
+        while (rest > 0) {
+            const ssize_t w = ::write(out, p, static_cast<size_t>(rest));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return w < 0 && errno ? errno : EIO;
+            p += w;
+            rest -= w;
+        }
+    }
+}
+
+// Gives neu the name ziel where none stands there: never over a file that
+// took the name meanwhile (EEXIST).
+int Ohne_Ersetzen_Benennen(const QByteArray& neu, const QByteArray& ziel)
+{
+    if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0) return 0;
+    int e = errno;
+    if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) return e;
+    // A volume without that rename: a second name, then the first goes.
+    if (::link(neu.constData(), ziel.constData()) == 0) {
+        ::unlink(neu.constData());
+        return 0;
+    }
+    e = errno;
+    if (e == EEXIST) return e;
+    // Nor hard links (FAT): a plain rename where the name is still free.
+    struct stat st {};
+    if (::lstat(ziel.constData(), &st) == 0) return EEXIST;
+    return ::rename(neu.constData(), ziel.constData()) == 0 ? 0 : errno;
+}
 
 std::function<void(const QString&, Ausgabe_Schritt)>& Eingriff()
 {
@@ -419,27 +464,62 @@ bool Ist_Ausgabe_Neu_Name(const QString& name)
     return true;
 }
 
+namespace {
+namespace hier {
+
+QString Sechs_Ziffern(uint64_t zahl) { return QStringLiteral("%1").arg(zahl % 1000000, 6, 10, QLatin1Char('0')); }
+
+}  // namespace hier
+}  // namespace
+
 int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<void()>& vor_sperren)
 {
     const QFileInfo info(ziel);
     const QString stamm = info.absolutePath() + QStringLiteral("/.") + info.fileName() + Ausgabe_Neu_Endung;
     for (int versuch = 0; versuch < 100; ++versuch) {
-        name = stamm + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0'));
+        name = stamm + hier::Sechs_Ziffern(QRandomGenerator::global()->bounded(1000000));
         const int fd = Gesperrt_Anlegen(name, 0666, vor_sperren);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return fd;
+        // The mark: the name takes the file's inode digits, never over a
+        // file of that name. Where it cannot, the file keeps its first
+        // name, which no cleanup takes for the program's.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0) {
+            const QString markiert = stamm + hier::Sechs_Ziffern(static_cast<uint64_t>(st.st_ino));
+            if (markiert == name ||
+                hier::Ohne_Ersetzen_Benennen(QFile::encodeName(name), QFile::encodeName(markiert)) == 0)
+                name = markiert;
+        }
+        return fd;
     }
     errno = EEXIST;
     return -1;
 }
 
-int Ausgabe_Reste_Entfernen(const QString& ordner)
+bool Ist_Ausgabe_Rest(const QString& pfad, int64_t jetzt)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    if (!Ist_Ausgabe_Neu_Name(name)) return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (name.right(6) != hier::Sechs_Ziffern(static_cast<uint64_t>(st.st_ino))) return false;
+    // Its last write lies back (a writer at work writes, however slowly).
+    return jetzt - static_cast<int64_t>(st.st_mtime) >= Reste_Alter_Sekunden;
+}
+
+int Ausgabe_Reste_Entfernen(const QString& ordner, int64_t jetzt)
 {
     if (ordner.isEmpty()) return 0;
+    if (jetzt < 0) jetzt = static_cast<int64_t>(::time(nullptr));
     int entfernt = 0;
     QDirIterator it(ordner, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        if (Ist_Ausgabe_Neu_Name(it.fileName()) && Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
+        const QString pfad = it.filePath();
+        if (!Ist_Ausgabe_Rest(pfad, jetzt)) continue;
+        // Judged again while the cleanup holds it: the same file still.
+        if (Verlassene_Datei_Entfernen(pfad, [&pfad, jetzt] { return Ist_Ausgabe_Rest(pfad, jetzt); })) ++entfernt;
     }
     return entfernt;
 }
@@ -451,50 +531,6 @@ void Ausgabe_Eingriff_Setzen(std::function<void(const QString&, Ausgabe_Schritt)
 
 namespace {
 namespace hier {
-
-// Copies everything in from its start to its end (never by a reported
-// size, which some volumes give short while a file is written) into out.
-int Alles_Kopieren(int in, int out)
-{
-    char puffer[1 << 16];
-    off_t stelle = 0;
-    for (;;) {
-        const ssize_t n = ::pread(in, puffer, sizeof puffer, stelle);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno ? errno : EIO;
-        if (n == 0) return 0;
-        stelle += n;
-        const char* p = puffer;
-        ssize_t rest = n;
-        while (rest > 0) {
-            const ssize_t w = ::write(out, p, static_cast<size_t>(rest));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return w < 0 && errno ? errno : EIO;
-            p += w;
-            rest -= w;
-        }
-    }
-}
-
-// Gives neu the name ziel where none stands there: never over a file that
-// took the name meanwhile (EEXIST).
-int Ohne_Ersetzen_Benennen(const QByteArray& neu, const QByteArray& ziel)
-{
-    if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0) return 0;
-    int e = errno;
-    if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) return e;
-    // A volume without that rename: a second name, then the first goes.
-    if (::link(neu.constData(), ziel.constData()) == 0) {
-        ::unlink(neu.constData());
-        return 0;
-    }
-    e = errno;
-    if (e == EEXIST) return e;
-    // Nor hard links (FAT): a plain rename where the name is still free.
-    struct stat st {};
-    if (::lstat(ziel.constData(), &st) == 0) return EEXIST;
-    return ::rename(neu.constData(), ziel.constData()) == 0 ? 0 : errno;
-}
 
 // A new file under ziel with what quelle holds, locked from before it has
 // a name; its descriptor, or -1.

@@ -167,9 +167,20 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::f
 
 // The new file beside a target is ".<name>.korvat-neu" and six digits:
 // a name only the program makes, so that a cleanup never takes a user's file
-// (".Notiz.txt.neu5", "Kanal.Massen.neu20240115").
+// (".Notiz.txt.neu5", "Kanal.Massen.neu20240115"). The digits are the last
+// six of the file's inode number, the program's mark: a file a user made
+// or copied under such a name carries another inode, so the name alone
+// never makes a file the program's (Ist_Ausgabe_Rest).
 inline const QString Ausgabe_Neu_Endung = QStringLiteral(".korvat-neu");
 bool Ist_Ausgabe_Neu_Name(const QString& name);
+// How long a leftover of the program stays untouched by any cleanup: no
+// save, export or page run is still making or using it after a day, also
+// where locks do not bind (a folder reached by two paths, a network home).
+inline constexpr int64_t Reste_Alter_Sekunden = 24 * 60 * 60;
+// Whether the file at pfad (not followed) is a new file this program made
+// (its name and its mark) and unchanged for Reste_Alter_Sekunden before
+// jetzt (seconds since 1970).
+bool Ist_Ausgabe_Rest(const QString& pfad, int64_t jetzt);
 // Creates such a new file beside ziel (its folder, its file name), locked
 // before it has its name (Gesperrt_Anlegen, platform/Os_Sperre.h), never
 // one that exists: no other run, in whatever process namespace or on
@@ -183,9 +194,11 @@ int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<
 // ended before the rename: each writer holds its new file locked from
 // before it has its name until the rename (Gesperrt_Anlegen), so one that
 // nobody holds has no writer left (Verlassene_Datei_Entfernen,
-// platform/Os_Sperre.h). Nothing but files of that exact name is looked at.
-// The number removed.
-int Ausgabe_Reste_Entfernen(const QString& ordner);
+// platform/Os_Sperre.h). Only the program's own (Ist_Ausgabe_Rest) go:
+// unheld, marked, and older than Reste_Alter_Sekunden, so that where a lock
+// does not bind no writer loses its file. jetzt: seconds since 1970 (-1:
+// the system's clock). The number removed.
+int Ausgabe_Reste_Entfernen(const QString& ordner, int64_t jetzt = -1);
 
 // The file a writer is to replace, held open for reading from the moment
 // the writer begins until its new file has the name. Where a step fails

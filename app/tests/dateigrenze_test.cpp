@@ -4,10 +4,12 @@
 // left, never what another run is writing; every lock's side file names who
 // holds it; standard output and error are checked as any other output.
 #include "common/Ini.h"
+#include "common/Seiten_Ordner.h"
 #include "project/Exit_Codes.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "platform/Ausgabe_Datei.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 
@@ -25,6 +27,8 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -164,75 +168,133 @@ TEST_F(Lauf_Test, UnterDateigrenzeDerGrundDerCodeUndNichtsHalbes)
     }
 }
 
+namespace {
+
+// Last written two days ago.
+void Älter_Machen(const QString& pfad)
+{
+    struct utimbuf t {};
+    t.actime = t.modtime = ::time(nullptr) - 2 * 24 * 60 * 60;
+    ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &t), 0);
+}
+
+// A page folder of a print run that ended unexpectedly (no destructor ran)
+// with two pages in it: its path.
+QString Verlassener_Seitenordner(const QString& temp)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0) return QString();
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        auto* ordner = new Seiten_Ordner(temp);
+        for (const int32_t n : {1, 2}) {
+            QFile seite(Seiten_Datei_Name(ordner->Pfad(), 4711, n));
+            if (seite.open(QIODevice::WriteOnly)) seite.write("halb");
+        }
+        const QByteArray pfad = QFile::encodeName(ordner->Pfad());
+        (void)!::write(rohr[1], pfad.constData(), static_cast<size_t>(pfad.size()));
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    QByteArray pfad;
+    char puffer[512];
+    ssize_t n;
+    while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) pfad.append(puffer, n);
+    ::close(rohr[0]);
+    int status = 0;
+    while (kind > 0 && ::waitpid(kind, &status, 0) < 0) {}
+    return QFile::decodeName(pfad);
+}
+
+}  // namespace
+
 // A run that ended unexpectedly (killed, or by the power) leaves what it
-// was writing, named as the program names it; the next start clears what
-// no running process holds: beside the project the save's new file, the
-// one writer's hidden new files (there and in the Export folder) and the
-// lock's side file, in the state folder the writer's new files and the
-// page folder whose lock nobody holds, and a page folder of the earlier
-// naming left from before the system started. A file another writer still
-// holds, a page folder whose lock another process holds, one of the earlier
-// naming that a program running now might own (changed since the start) or
-// of another computer, and what the user made, named however, stay.
+// was writing, named and marked as the program names and marks it; a start
+// a day later clears what no running process holds: beside the project the
+// save's new file, the one writer's hidden new files (there and in the
+// Export folder) and the lock's side file, in the state folder the writer's
+// new files and the page folder whose lock nobody holds. A file another
+// writer still holds, a page folder whose lock another process holds, one
+// of the earlier naming (it bears no mark), what the user made, named
+// however (also as the program names its new files), stay.
 TEST_F(Lauf_Test, ResteEinesBeendetenLaufsGehenBeimNächstenStart)
 {
     const QString projekt = Projekt_Datei(1, 2);
     const QString temp = Uvo() + QStringLiteral("/Temp");
-    const QString toter = temp + QStringLiteral("/Seiten_rechner_abcDE1");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("projekt/Export"))));
+    const QString toter = Verlassener_Seitenordner(temp);
+    ASSERT_TRUE(QFileInfo(toter).isDir()) << toter.toStdString();
     const QString lebender = temp + QStringLiteral("/Seiten_rechner_ghiJK2");
     const QString früherer = temp + QStringLiteral("/4711_Seiten_stUVW4");
-    const QStringList weg = {
-        Pfad(QStringLiteral("projekt/.") + QFileInfo(projekt).fileName() + QStringLiteral(".korvat-neu123456")),
-        Pfad(QStringLiteral("projekt/.p.Def.korvat-neu654321")),
-        Pfad(QStringLiteral("projekt/Export/.aus.tsv.korvat-neu000042")),
-        projekt + QStringLiteral("_LOCK"),
-        Uvo() + QStringLiteral("/.Fenster.ini.korvat-neu000007"),
-        toter + QStringLiteral("/.sperre"),
-        toter + QStringLiteral("/4711_Seite1.KSEITE"),
-        toter + QStringLiteral("/.4711_Seite2.KSEITE.korvat-neu000003"),
-        früherer + QStringLiteral("/4711_Seite1.KSEITE"),
-    };
-    for (const QString& p : weg) Schreiben(p, "halb");
+    // The program's new files, left a day ago; one of them a writer of
+    // another instance still holds.
+    QStringList weg;
+    std::vector<int> gehalten;
+    QString gehaltener_rest;
+    for (const QString& ziel :
+         {projekt, Pfad(QStringLiteral("projekt/p.Def")), Pfad(QStringLiteral("projekt/Export/aus.tsv")),
+          Uvo() + QStringLiteral("/Fenster.ini"), Pfad(QStringLiteral("projekt/q.Def"))}) {
+        QString name;
+        const int fd = Ausgabe_Neu_Anlegen(ziel, name);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "halb", 4), 4);
+        Älter_Machen(name);
+        if (ziel.endsWith(QStringLiteral("q.Def"))) {
+            gehalten.push_back(fd);
+            gehaltener_rest = name;
+        } else {
+            ::close(fd);
+            weg << name;
+        }
+    }
+    Schreiben(projekt + QStringLiteral("_LOCK"), "halb");
+    weg << projekt + QStringLiteral("_LOCK");
+    for (const QString& d : QDir(toter).entryList(QDir::Files | QDir::Hidden)) {
+        weg << toter + u'/' + d;
+        Älter_Machen(toter + u'/' + d);
+    }
+    Älter_Machen(toter);
     const QString früher_fremd = temp + QStringLiteral("/4711_Seiten_anderer-rechner_mnoPQ3");
-    const QString früher_neu = temp + QStringLiteral("/4712_Seiten_xyzAB5");
     const QStringList bleiben = {
         lebender + QStringLiteral("/.sperre"),
         lebender + QStringLiteral("/4711_Seite1.KSEITE"),
+        früherer + QStringLiteral("/4711_Seite1.KSEITE"),
         früher_fremd + QStringLiteral("/4711_Seite1.KSEITE"),
-        früher_neu + QStringLiteral("/4712_Seite1.KSEITE"),
-        Pfad(QStringLiteral("projekt/.q.Def.korvat-neu000777")),
+        Pfad(QStringLiteral("projekt/.") + QFileInfo(projekt).fileName() + QStringLiteral(".korvat-neu123456")),
+        Pfad(QStringLiteral("projekt/Export/.liste.tsv.korvat-neu111111")),
+        Pfad(QStringLiteral("projekt/.notes.txt.korvat-neu000001")),
         Pfad(QStringLiteral("projekt/Notiz.neu1")),
         projekt + QStringLiteral(".neu20240115"),
         Pfad(QStringLiteral("projekt/.Notiz.txt.neu5")),
         Pfad(QStringLiteral("projekt/Export/.Tabelle.csv.neu7")),
         temp + QStringLiteral("/2024_Projekt_Kanal1/Bericht.pdf"),
         temp + QStringLiteral("/Seiten_rechner_Kanal2/Bericht.pdf"),
+        temp + QStringLiteral("/Seiten_rechner_cccccc/4711_Seite1.KSEITE"),
         temp + QStringLiteral("/4713_Seiten_Kanal3/Bericht.pdf"),
         temp + QStringLiteral("/.Liste.csv.neu12"),
     };
-    for (const QString& p : bleiben) Schreiben(p, "da");
-    // Left from before this computer's system started.
-    for (const QString& ordner : {früherer, früher_fremd, temp + QStringLiteral("/4713_Seiten_Kanal3")}) {
-        struct utimbuf damals {};
-        damals.actime = damals.modtime = 1000000;
-        ASSERT_EQ(::utime(QFile::encodeName(ordner).constData(), &damals), 0);
+    for (const QString& p : bleiben) {
+        Schreiben(p, "da");
+        Älter_Machen(p);
     }
-    // A writer of another instance that still writes holds its new file, a
-    // print of another process its page folder.
-    std::vector<int> gehalten;
-    for (const QString& p : {bleiben[4], bleiben[0]}) {
-        gehalten.push_back(::open(QFile::encodeName(p).constData(), O_RDWR | O_CLOEXEC));
-        ASSERT_GE(gehalten.back(), 0);
-        ASSERT_EQ(::flock(gehalten.back(), LOCK_EX | LOCK_NB), 0);
-    }
+    for (const QString& ordner : {früherer, früher_fremd, temp + QStringLiteral("/4713_Seiten_Kanal3"),
+                                  temp + QStringLiteral("/Seiten_rechner_cccccc"), lebender})
+        Älter_Machen(ordner);
+    // A print of another process holds its page folder.
+    gehalten.push_back(::open(QFile::encodeName(bleiben[0]).constData(), O_RDWR | O_CLOEXEC));
+    ASSERT_GE(gehalten.back(), 0);
+    ASSERT_EQ(::flock(gehalten.back(), LOCK_EX | LOCK_NB), 0);
 
     const Programm_Lauf l = Programm_Starten(QStringLiteral(KORVAT1610_EXE), {projekt, QStringLiteral("-CALC")}, Uvo());
     for (const int fd : gehalten) ::close(fd);
     EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
     for (const QString& p : weg) EXPECT_FALSE(QFileInfo::exists(p)) << p.toStdString();
     EXPECT_FALSE(QFileInfo::exists(toter));
-    EXPECT_FALSE(QFileInfo::exists(früherer));
     for (const QString& p : bleiben) EXPECT_EQ(Inhalt(p), "da") << p.toStdString();
+    EXPECT_EQ(Inhalt(gehaltener_rest), "halb");
 }
 
 #ifdef KORVAT_EXPORT_EINGRIFF_EXE

@@ -14,8 +14,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -29,14 +35,6 @@ void Schreiben(const QString& pfad, const QByteArray& inhalt = "Seite")
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
-}
-
-// Last changed before this computer's system started.
-void Von_Damals(const QString& pfad)
-{
-    struct utimbuf damals {};
-    damals.actime = damals.modtime = 1000000;
-    ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &damals), 0);
 }
 
 class Seiten_Ordner_Test : public ::testing::Test {
@@ -74,77 +72,148 @@ TEST_F(Seiten_Ordner_Test, AFolderInUseStaysAndGoesWithItsJob)
     EXPECT_TRUE(Ordner().isEmpty());
 }
 
-// What a start takes and what it leaves, case by case: only a folder of the
-// program's naming whose run has ended and that holds nothing but its
-// pages, their writers' new files and its lock file goes.
+// Last written at wann (seconds since 1970).
+void Datieren(const QString& pfad, int64_t wann)
+{
+    struct utimbuf t {};
+    t.actime = t.modtime = static_cast<time_t>(wann);
+    ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &t), 0);
+}
+
+// A page folder its run made and left when its process ended (no
+// destructor ran): the folder's path.
+QString Verlassen_Angelegt(const QString& temp)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0) return QString();
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        auto* ordner = new Seiten_Ordner(temp);
+        QFile seite(Seiten_Datei_Name(ordner->Pfad(), 4711, 1));
+        if (seite.open(QIODevice::WriteOnly)) seite.write("Seite");
+        seite.close();
+        const QByteArray pfad = QFile::encodeName(ordner->Pfad());
+        (void)!::write(rohr[1], pfad.constData(), static_cast<size_t>(pfad.size()));
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    QByteArray pfad;
+    char puffer[512];
+    ssize_t n;
+    while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) pfad.append(puffer, n);
+    ::close(rohr[0]);
+    int status = 0;
+    while (kind > 0 && ::waitpid(kind, &status, 0) < 0) {}
+    return QFile::decodeName(pfad);
+}
+
+// What a start takes and what it leaves, case by case: only a folder the
+// program made (its lock file bears the folder's mark), whose run has
+// ended, that holds nothing but its pages, their writers' new files and
+// its lock file, and that was last written more than a day ago, goes; or,
+// as old, one whose lock file its run removed, holding nothing but what
+// the volume kept of removed files. Young, held, or the user's: it stays.
 TEST_F(Seiten_Ordner_Test, AStartTakesOnlyTheProgramsOwnFoldersOfEndedRuns)
 {
+    enum class Art : uint8_t { Verlassen, Gehalten, Von_Hand };
     struct Fall {
-        QString ordner;
+        Art art;
+        QString ordner;  // made by hand: its name
         QStringList dateien;
-        bool damals;  // last changed before the system started
+        bool alt;  // last written three days ago, else ten minutes ago
         bool weg;
     };
     const QString seite = QStringLiteral("4711_Seite1.KSEITE");
+    const QString sperre = QStringLiteral(".sperre");
+    const QString neu = QStringLiteral(".4711_Seite2.KSEITE.korvat-neu000001");
     const Fall fälle[] = {
-        // The lock nobody holds: the run has ended.
-        {QStringLiteral("Seiten_rechner_abcDE1"),
-         {QStringLiteral(".sperre"), seite, QStringLiteral(".4711_Seite2.KSEITE.korvat-neu000001")},
-         false,
+        // The program's, its run ended a while ago.
+        {Art::Verlassen, {}, {neu}, true, true},
+        // Its run ended just now, or a run on a slow volume still makes it.
+        {Art::Verlassen, {}, {}, false, false},
+        // Its run still holds it.
+        {Art::Gehalten, {}, {}, true, false},
+        // The program's, but the user's file stands beside the pages.
+        {Art::Verlassen, {}, {QStringLiteral("Bericht.pdf")}, true, false},
+        // Made by hand under the naming, with a lock file nobody holds.
+        {Art::Von_Hand, QStringLiteral("Seiten_rechner_cccccc"), {sperre, seite}, true, false},
+        {Art::Von_Hand, QStringLiteral("Seiten_rechner_abcDE2"), {seite}, true, false},
+        {Art::Von_Hand,
+         QStringLiteral("Seiten_rechner_abcDE3"),
+         {sperre, seite, QStringLiteral("Bericht.pdf")},
+         true,
+         false},
+        // The earlier naming bears no mark, however old.
+        {Art::Von_Hand, QStringLiteral("4711_Seiten_abcDE4"), {seite}, true, false},
+        {Art::Von_Hand, QStringLiteral("123_Seiten_rechner_abcDE5"), {}, true, false},
+        // The user's own, named alike.
+        {Art::Von_Hand, QStringLiteral("2024_Projekt_Kanal1"), {QStringLiteral("Bericht.pdf")}, true, false},
+        {Art::Von_Hand, QStringLiteral("Seiten"), {seite}, true, false},
+        // Its run removed the lock file and ended while its FUSE or network
+        // volume kept copies of what it removed; empty, it is nobody's.
+        {Art::Von_Hand,
+         QStringLiteral("Seiten_rechner_abcDF1"),
+         {QStringLiteral(".fuse_hidden0000000a00000001")},
+         true,
          true},
-        // No lock file: none of the program's, whatever its name.
-        {QStringLiteral("Seiten_rechner_abcDE2"), {seite}, true, false},
-        // The lock free, but the user's file beside the pages.
-        {QStringLiteral("Seiten_rechner_abcDE3"),
-         {QStringLiteral(".sperre"), seite, QStringLiteral("Bericht.pdf")},
+        {Art::Von_Hand,
+         QStringLiteral("Seiten_rechner_abcDF2"),
+         {QStringLiteral(".nfs00000000001234560000000a")},
+         true,
+         true},
+        {Art::Von_Hand,
+         QStringLiteral("Seiten_rechner_abcDF3"),
+         {QStringLiteral(".fuse_hidden0000000b00000001")},
          false,
          false},
-        // The earlier naming, left from before the system started (also
-        // without the computer's name, as still earlier versions named it).
-        {QStringLiteral("4711_Seiten_abcDE4"), {seite, QStringLiteral(".4711_Seite1.KSEITE.neu77")}, true, true},
-        // Changed since the start: a program running now may own it.
-        {QStringLiteral("4711_Seiten_abcDE5"), {seite}, false, false},
-        // Another computer's.
-        {QStringLiteral("4711_Seiten_anderer-rechner_abcDE6"), {seite}, true, false},
-        // The user's own, named alike.
-        {QStringLiteral("2024_Projekt_Kanal1"), {QStringLiteral("Bericht.pdf")}, true, false},
-        {QStringLiteral("2024_Seiten_Kanal2"), {QStringLiteral("Bericht.pdf")}, true, false},
-        {QStringLiteral("Seiten"), {seite}, true, false},
-        // Its run removed the lock file and ended, or its FUSE or network
-        // volume kept copies of what the run removed while it was open.
-        {QStringLiteral("Seiten_rechner_abcDE9"), {}, false, true},
-        {QStringLiteral("Seiten_rechner_abcDF1"), {QStringLiteral(".fuse_hidden0000000a00000001")}, false, true},
-        {QStringLiteral("Seiten_rechner_abcDF2"), {QStringLiteral(".nfs00000000001234560000000a")}, false, true},
-        {QStringLiteral("Seiten_rechner_abcDF3"),
-         {QStringLiteral(".sperre"), seite, QStringLiteral(".fuse_hidden0000000b00000001")},
-         false,
-         true},
-        // Without the lock file, the user's file beside such a copy.
-        {QStringLiteral("Seiten_rechner_abcDF4"),
+        {Art::Von_Hand, QStringLiteral("Seiten_rechner_abcDE9"), {}, true, false},
+        {Art::Von_Hand,
+         QStringLiteral("Seiten_rechner_abcDF4"),
          {QStringLiteral(".fuse_hidden0000000c00000001"), QStringLiteral("Bericht.pdf")},
-         false,
+         true,
          false},
     };
+    const int64_t jetzt = static_cast<int64_t>(::time(nullptr));
+    std::vector<std::unique_ptr<Seiten_Ordner>> gehalten;
+    std::vector<QString> ordner;
     for (const Fall& f : fälle) {
-        ASSERT_TRUE(QDir().mkpath(Temp(f.ordner)));
-        for (const QString& d : f.dateien) Schreiben(Temp(f.ordner + u'/' + d));
-        if (f.damals) Von_Damals(Temp(f.ordner));
+        QString pfad;
+        if (f.art == Art::Verlassen) {
+            pfad = Verlassen_Angelegt(Temp());
+        } else if (f.art == Art::Gehalten) {
+            gehalten.push_back(std::make_unique<Seiten_Ordner>(Temp()));
+            pfad = gehalten.back()->Pfad();
+        } else {
+            pfad = Temp(f.ordner);
+            ASSERT_TRUE(QDir().mkpath(pfad));
+        }
+        ASSERT_TRUE(QFileInfo(pfad).isDir()) << pfad.toStdString();
+        for (const QString& d : f.dateien) Schreiben(pfad + u'/' + d);
+        const int64_t wann = f.alt ? jetzt - 3 * 24 * 60 * 60 : jetzt - 10 * 60;
+        for (const QString& d : QDir(pfad).entryList(QDir::Files | QDir::Hidden)) Datieren(pfad + u'/' + d, wann);
+        Datieren(pfad, wann);
+        ordner.push_back(pfad);
     }
-    // A link to a folder of ended pages, and a file, named like folders.
-    ASSERT_TRUE(QFile::link(Temp(QStringLiteral("4711_Seiten_abcDE5")), Temp(QStringLiteral("4712_Seiten_abcDE7"))));
+    // A link to a folder of ended pages (one the user added to), and a
+    // file, named like folders.
+    ASSERT_TRUE(QFile::link(ordner[3], Temp(QStringLiteral("Seiten_rechner_abcDE7"))));
     Schreiben(Temp(QStringLiteral("Seiten_rechner_abcDE8")));
     const QStringList vorher = Ordner();
 
-    EXPECT_EQ(Seiten_Ordner_Aufräumen(Temp()), 6);
-    for (const Fall& f : fälle) {
-        EXPECT_EQ(QFileInfo::exists(Temp(f.ordner)), !f.weg) << f.ordner.toStdString();
-        if (f.weg) continue;
-        for (const QString& d : f.dateien)
-            EXPECT_TRUE(QFileInfo::exists(Temp(f.ordner + u'/' + d))) << (f.ordner + u'/' + d).toStdString();
-    }
+    EXPECT_EQ(Seiten_Ordner_Aufräumen(Temp(), jetzt), 3);
     QStringList bleiben = vorher;
-    for (const Fall& f : fälle)
-        if (f.weg) bleiben.removeAll(f.ordner);
+    for (std::size_t i = 0; i < ordner.size(); ++i) {
+        const Fall& f = fälle[i];
+        EXPECT_EQ(QFileInfo::exists(ordner[i]), !f.weg) << ordner[i].toStdString();
+        if (f.weg) {
+            bleiben.removeAll(QFileInfo(ordner[i]).fileName());
+            continue;
+        }
+        for (const QString& d : f.dateien)
+            EXPECT_TRUE(QFileInfo::exists(ordner[i] + u'/' + d)) << (ordner[i] + u'/' + d).toStdString();
+    }
     EXPECT_EQ(Ordner(), bleiben);
 }
 
@@ -166,7 +235,10 @@ TEST_F(Seiten_Ordner_Test, AFolderOfARunInAnotherProcessOrNamespaceStays)
         halter.kill();
         ASSERT_TRUE(halter.waitForFinished(30000));
         EXPECT_TRUE(QFileInfo(pfad).isDir());
-        EXPECT_EQ(Seiten_Ordner_Aufräumen(Temp()), 1);
+        // Young, it may still be in the making where locks do not bind.
+        EXPECT_EQ(Seiten_Ordner_Aufräumen(Temp()), 0);
+        const int64_t jetzt = static_cast<int64_t>(::time(nullptr));
+        EXPECT_EQ(Seiten_Ordner_Aufräumen(Temp(), jetzt + 2 * 24 * 60 * 60), 1);
         EXPECT_FALSE(QFileInfo::exists(pfad));
     }
     QString warum;

@@ -15,6 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <ctime>
+#include <vector>
 
 namespace ausgabe_datei_test {
 
@@ -330,32 +335,82 @@ TEST_F(Ausgabe, ZwischenAnlegenUndUmbenennenLäuftKeinEreignis)
     EXPECT_EQ(zähler.n, 1);
 }
 
-// What a writer whose process ended left beside its targets goes; what a
-// writer still writes stays (it holds its new file until the rename), and
-// so do names that are no writer's new file, however alike (a user's
-// ".Notiz.txt.neu5", what earlier versions named so), and what is no
-// regular file.
+// What a writer whose process ended left beside its targets goes: a new
+// file the program made (its name bears the file's inode digits), that
+// nobody holds and that was last written more than a day ago. A young one
+// stays (where locks do not bind, its writer may be at work), so does one a
+// writer still holds, and a file a user made or copied under such a name;
+// so do names that are no writer's new file, however alike (".Notiz.txt.neu5",
+// what earlier versions named so), and what is no regular file.
 TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
 {
-    const QStringList reste = {QStringLiteral(".a.txt.korvat-neu000001"), QStringLiteral(".b.Def.korvat-neu123456")};
-    for (const QString& n : reste) Anlegen(Pfad(n), "halb");
+    const int64_t jetzt = static_cast<int64_t>(::time(nullptr));
+    const int64_t alt = jetzt - 3 * 24 * 60 * 60;
+    const int64_t jung = jetzt - 10 * 60;
+    auto datieren = [](const QString& pfad, int64_t wann) {
+        struct utimbuf t {};
+        t.actime = t.modtime = static_cast<time_t>(wann);
+        ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &t), 0);
+    };
+    struct Fall {
+        const char* ziel;
+        bool vom_programm;
+        bool gehalten;
+        int64_t geschrieben;
+        bool geht;
+    };
+    const Fall fälle[] = {
+        {"a.txt", true, false, alt, true},       {"b.Def", true, false, jung, false},
+        {"c.ini", true, true, alt, false},       {"d.ini", false, false, alt, false},
+        {"e.Massen", false, false, jung, false}, {"f.tsv", true, true, jung, false},
+    };
+    std::vector<int> halter;
+    std::vector<QString> namen;
+    for (const Fall& f : fälle) {
+        const QString ziel = Pfad(QString::fromUtf8(f.ziel));
+        QString name;
+        if (f.vom_programm) {
+            const int fd = Ausgabe_Neu_Anlegen(ziel, name);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "halb", 4), 4);
+            if (f.gehalten)
+                halter.push_back(fd);
+            else
+                ::close(fd);
+        } else {
+            // A user's file under the program's naming: its digits are not
+            // its inode's.
+            name = Pfad(QStringLiteral(".") + QString::fromUtf8(f.ziel) + QStringLiteral(".korvat-neu000000"));
+            Anlegen(name, "halb");
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &st), 0);
+            ASSERT_NE(st.st_ino % 1000000, 0u);
+        }
+        datieren(name, f.geschrieben);
+        namen.push_back(name);
+    }
     const QStringList fremde = {QStringLiteral("a.txt.korvat-neu000001"), QStringLiteral(".a.txt.korvat-neu"),
                                 QStringLiteral(".korvat-neu000001"),      QStringLiteral(".a.txt.korvat-neu00001x"),
                                 QStringLiteral(".a.txt.korvat-neu12345"), QStringLiteral(".a.txt.korvat-neu1234567"),
                                 QStringLiteral(".Notiz.txt.neu5"),        QStringLiteral(".a.txt.neu1")};
-    for (const QString& n : fremde) Anlegen(Pfad(n), "eigen");
+    for (const QString& n : fremde) {
+        Anlegen(Pfad(n), "eigen");
+        datieren(Pfad(n), alt);
+    }
     ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral(".c.korvat-neu000002"))));
     ASSERT_TRUE(QFile::link(Pfad(QStringLiteral(".a.txt.neu1")), Pfad(QStringLiteral(".d.korvat-neu000003"))));
     Ausgabe_Datei offen(Pfad(QStringLiteral("offen.txt")));
     ASSERT_TRUE(offen.Öffnen());
-    EXPECT_EQ(Ausgabe_Reste_Entfernen(dir.path()), 2);
-    for (const QString& n : reste) EXPECT_FALSE(QFileInfo::exists(Pfad(n))) << n.toStdString();
+    EXPECT_EQ(Ausgabe_Reste_Entfernen(dir.path(), jetzt), 1);
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(QFileInfo::exists(namen[i]), !fälle[i].geht) << fälle[i].ziel;
     for (const QString& n : fremde) EXPECT_EQ(Inhalt(Pfad(n)), "eigen") << n.toStdString();
     EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".c.korvat-neu000002"))).isDir());
     EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".d.korvat-neu000003"))).isSymLink());
     offen.Gerät().write("ganz");
     EXPECT_TRUE(offen.Übernehmen());
     EXPECT_EQ(Inhalt(Pfad(QStringLiteral("offen.txt"))), "ganz");
+    for (const int fd : halter) ::close(fd);
 }
 
 // Another run's cleanup (the open of another project of the folder) that

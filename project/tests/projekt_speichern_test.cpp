@@ -26,6 +26,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include "projekt_umfeld_fixture.h"
 
@@ -35,6 +38,25 @@ namespace {
 
 class Projekt_Speichern_Test : public Projekt_Umfeld_Test<Ohne_Fenster> {
 protected:
+    // Last written two days ago.
+    static void Älter_Machen(const QString& pfad)
+    {
+        struct utimbuf t {};
+        t.actime = t.modtime = ::time(nullptr) - 2 * 24 * 60 * 60;
+        ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &t), 0);
+    }
+    // The project opened anew, or saved.
+    void Projekt_Öffnen_Oder_Speichern(bool öffnen, const QString& pfad)
+    {
+        if (öffnen) {
+            Unlock_File(sperre);
+            QString name = pfad;
+            ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
+        } else {
+            dokument.set_Save(true);
+            ASSERT_TRUE(Sub_Save(u, QString()));
+        }
+    }
     QString Gespeichert(const QString& name)
     {
         Sub_New(u);
@@ -172,7 +194,9 @@ TEST_F(Projekt_Speichern_Test, AProjectFileThatIsALinkIsSavedIntoTheFileItNamesA
 
 // The process of a save ends right after the new file's first sync, before
 // it takes the project's name: the kill leaves the whole new file beside
-// the project, and the next open or save of the project removes it.
+// the project; the next open or save of the project leaves it while it is
+// young (where locks do not bind, its writer may still be at work) and
+// removes it once it is a day old.
 TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSave)
 {
     for (const bool mit_öffnen : {true, false}) {
@@ -186,16 +210,13 @@ TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSav
         ASSERT_TRUE(Im_Kind_Getötet([&] { Sub_Save(u, QString()); }));
         u.Speicher = nullptr;
         ASSERT_EQ(Neue_Dateien().size(), 1);
-        EXPECT_TRUE(Vollständig(Pfad(Neue_Dateien().first())));
+        const QString rest = Pfad(Neue_Dateien().first());
+        EXPECT_TRUE(Vollständig(rest));
+        Projekt_Öffnen_Oder_Speichern(mit_öffnen, pfad);
+        EXPECT_EQ(Neue_Dateien().size(), 1) << mit_öffnen;
+        Älter_Machen(rest);
 
-        if (mit_öffnen) {
-            Unlock_File(sperre);
-            QString name = pfad;
-            ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
-        } else {
-            dokument.set_Save(true);
-            ASSERT_TRUE(Sub_Save(u, QString()));
-        }
+        Projekt_Öffnen_Oder_Speichern(mit_öffnen, pfad);
         EXPECT_TRUE(Neue_Dateien().isEmpty()) << mit_öffnen;
         Unlock_File(sperre);
         for (const QString& rest : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(Pfad(rest));
@@ -389,8 +410,9 @@ TEST_F(Projekt_Speichern_Test, ALogThatMayNotBeWrittenIsToldOnceAndTheSaveStands
 
 // What is not a save's leftover stays: a new file whose writer still holds
 // it, a link, and the user's files however they are named (a dated copy
-// "a.Massen.neu20240115" is no file of the program's). What a save or the
-// one writer left of this or another project of the folder goes.
+// "a.Massen.neu20240115" is no file of the program's, nor one a user named
+// ".a.Massen.korvat-neu123456"). What a save or the one writer left of this
+// or another project of the folder a day ago goes.
 TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
@@ -400,21 +422,33 @@ TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Rest");
     };
-    const QStringList bleiben = {QStringLiteral("a.Massen.neu20240115"),
-                                 QStringLiteral("a.Massen.neu1"),
-                                 QStringLiteral("a.Massen.neu"),
-                                 QStringLiteral(".a.Massen.korvat-neu12345"),
-                                 QStringLiteral(".a.Massen.korvat-neu000001"),
-                                 QStringLiteral(".a.Massen.korvat-neu000003")};
-    for (const QString& name : bleiben.mid(0, 5)) anlegen(name);
+    QStringList bleiben = {QStringLiteral("a.Massen.neu20240115"),
+                           QStringLiteral("a.Massen.neu1"),
+                           QStringLiteral("a.Massen.neu"),
+                           QStringLiteral(".a.Massen.korvat-neu12345"),
+                           QStringLiteral(".a.Massen.korvat-neu000003"),
+                           QStringLiteral(".a.Massen.korvat-neu123456")};
+    for (const QString& name : bleiben) {
+        if (name.endsWith(QStringLiteral("000003"))) continue;
+        anlegen(name);
+        Älter_Machen(Pfad(name));
+    }
     ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("a.Massen.neu1")), Pfad(QStringLiteral(".a.Massen.korvat-neu000003"))));
-    anlegen(QStringLiteral(".a.Massen.korvat-neu000077"));
-    anlegen(QStringLiteral(".b.Massen.korvat-neu123456"));
-    // A writer still at work holds its new file.
-    const int gehalten =
-        ::open(QFile::encodeName(Pfad(QStringLiteral(".a.Massen.korvat-neu000001"))).constData(), O_RDONLY);
-    ASSERT_GE(gehalten, 0);
-    ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
+    // The program's new files: left a day ago by a save of this and of
+    // another project, and one a writer still at work holds.
+    int gehalten = -1;
+    for (const QString& ziel : {QStringLiteral("a.Massen"), QStringLiteral("b.Massen"), QStringLiteral("a.Def")}) {
+        QString name;
+        const int fd = Ausgabe_Neu_Anlegen(Pfad(ziel), name);
+        ASSERT_GE(fd, 0);
+        Älter_Machen(name);
+        if (ziel == QStringLiteral("a.Def")) {
+            gehalten = fd;
+            bleiben << QFileInfo(name).fileName();
+        } else {
+            ::close(fd);
+        }
+    }
 
     QString name = pfad;
     ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
