@@ -5,6 +5,7 @@
 #include "common/Codepage.h"
 #include "common/Message.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Datei_Lesen.h"
 #include "platform/Dateirechte.h"
 #include "platform/System_Fehler.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QStringView>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,24 +23,9 @@ bool Ini_Read_File(const QString& file, QByteArray& bytes)
     bytes.clear();
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
-    // Read into a buffer of the file's size (readAll would round it up),
-    // then whatever the file has grown by since.
-    const qint64 size = f.size();
-    if (size > 0) {
-        bytes = QByteArray(size, Qt::Uninitialized);
-        qint64 got = 0;
-        while (got < size) {
-            const qint64 n = f.read(bytes.data() + got, size - got);
-            if (n <= 0) break;
-            got += n;
-        }
-        bytes.truncate(got);
-    }
-    if (f.error() == QFileDevice::NoError) {
-        const QByteArray rest = f.readAll();
-        if (!rest.isEmpty()) bytes += rest;
-    }
-    if (f.error() != QFileDevice::NoError) {
+    // The reported size only sizes the first buffer.
+    bytes.reserve(static_cast<qsizetype>(std::max<qint64>(f.size(), 0) + 1));
+    if (Bis_Zum_Ende_Lesen(f.handle(), bytes) != 0) {
         bytes.clear();
         return false;
     }

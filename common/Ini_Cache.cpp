@@ -3,6 +3,7 @@
 #include "common/Ini.h"
 
 #include "common/Codepage.h"
+#include "platform/Datei_Lesen.h"
 
 #include <QFile>
 #include <QVarLengthArray>
@@ -203,10 +204,10 @@ bool Read_Whole_File(const QString& file, Block& block, std::size_t& size)
         if (n <= 0) break;
         got += n;
     }
-    // A file that has grown since is read to its new end.
+    // A file that has grown since, or whose volume reported a size short
+    // of what it holds, is read to its end.
     QByteArray rest;
-    if (f.error() == QFileDevice::NoError) rest = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
+    if (f.error() != QFileDevice::NoError || Bis_Zum_Ende_Lesen(f.handle(), rest) != 0) return false;
     size = static_cast<std::size_t>(got);
     if (!rest.isEmpty()) {
         Block larger;

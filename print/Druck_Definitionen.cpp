@@ -5,6 +5,7 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Datei_Lesen.h"
 #include "print/Arbeits_Faden.h"
 
 #include <QDir>
@@ -96,9 +97,10 @@ bool Satz_Lesen(const char*& p, const char* ende, Druck_Definition& d)
 bool Datei_Lesen(const QString& datei, QByteArray& daten)
 {
     QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > Größte_Datei) return false;
-    daten = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    bool mehr = false;
+    daten.clear();
+    return Bis_Zum_Ende_Lesen(f.handle(), daten, Größte_Datei, &mehr) == 0 && !mehr;
 }
 
 }  // namespace hier

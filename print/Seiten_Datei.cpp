@@ -2,6 +2,7 @@
 
 #include "common/Farbe.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Datei_Lesen.h"
 #include "platform/System_Fehler.h"
 
 #include <QColor>
@@ -576,19 +577,9 @@ bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten, QString* grund)
         fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return fehler(System_Error_Text(errno));
-    char puffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int e = errno;
-            ::close(fd);
-            return fehler(System_Error_Text(e));
-        }
-        if (n == 0) break;
-        daten.append(puffer, n);
-    }
+    const int e = Bis_Zum_Ende_Lesen(fd, daten);
     ::close(fd);
+    if (e != 0) return fehler(System_Error_Text(e));
     Seiten_Kopf k;
     if (!Seiten_Kopf_Lesen(daten, k)) return fehler(QStringLiteral("Die Seitendatei ist beschädigt."));
     return true;

@@ -1,6 +1,7 @@
 // Structure pictures (kinds 1 and 2) and calculation protocols (kinds 3 and 4).
 #include "common/Dateien.h"
 #include "common/Str.h"
+#include "platform/Datei_Lesen.h"
 #include "print/Protokoll_Zeilen.h"
 #include "print/Seiten_Komponist.h"
 
@@ -100,7 +101,8 @@ void Bildseite(Seiten_Komponist& k)
     if (!File_Exists(datei)) return;
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray svg = f.readAll();
+    QByteArray svg;
+    if (Bis_Zum_Ende_Lesen(f.handle(), svg) != 0) return;
     QSvgRenderer r(svg);
     if (!r.isValid()) return;
     const QRectF box = r.viewBoxF();

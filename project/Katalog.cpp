@@ -3,6 +3,7 @@
 #include "common/Codepage.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "platform/Datei_Lesen.h"
 #include "project/Felder.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Speichern.h"
@@ -272,7 +273,8 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     // Read before anything changes, so an unreadable file leaves the table
     // and its state as they were and is tried again at the next check.
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!datei.open(QIODevice::ReadOnly) || Bis_Zum_Ende_Lesen(datei.handle(), bytes) != 0) {
         hier::Nachricht(u, Msg::Kritisch,
                         QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
                             QStringLiteral("' konnte nicht gelesen werden!"),
@@ -280,7 +282,7 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
         return false;
     }
     // As an editor may have saved it: Windows-1252, UTF-8 or UTF-16.
-    const QString inhalt = Text_Decode(datei.readAll());
+    const QString inhalt = Text_Decode(bytes);
     datei.close();
     // A catalogue without one entry a section can name (a nominal width
     // above 0) would compute every volume as 0: it counts as unreadable.

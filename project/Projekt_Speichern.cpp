@@ -9,6 +9,7 @@
 #include "common/Str.h"
 #include "common/Umgebung.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Datei_Lesen.h"
 #include "platform/Dateirechte.h"
 #include "platform/Os_Sperre.h"
 #include "platform/System_Fehler.h"
@@ -393,10 +394,11 @@ QString Protokoll_Anhängen(const QString& datei, const QString& zeile)
     struct stat st {};
     if (::lstat(QFile::encodeName(log).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
         QFile alt(log);
-        if (alt.open(QIODevice::ReadOnly)) inhalt = alt.readAll();
-        if (!alt.isOpen() || alt.error() != QFileDevice::NoError)
-            return Ausgabe_Meldung(log, Ausgabe_Fehler::Nicht_Schreibbar,
-                                   QStringLiteral("Sie kann nicht gelesen werden: ") + alt.errorString());
+        const int e = alt.open(QIODevice::ReadOnly) ? Bis_Zum_Ende_Lesen(alt.handle(), inhalt) : 0;
+        if (!alt.isOpen() || e != 0)
+            return Ausgabe_Meldung(
+                log, Ausgabe_Fehler::Nicht_Schreibbar,
+                QStringLiteral("Sie kann nicht gelesen werden: ") + (e ? System_Error_Text(e) : alt.errorString()));
     }
     inhalt += Ansi_Encode(zeile + Crlf);
     Ausgabe_Art art;

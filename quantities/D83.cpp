@@ -2,6 +2,7 @@
 
 #include "common/Codepage.h"
 #include "common/Str.h"
+#include "platform/Datei_Lesen.h"
 #include "quantities/DA11_Pruefung.h"
 
 #include <QFile>
@@ -137,14 +138,13 @@ QString Feld_Roh(QByteArrayView zeile, int spalte, int länge, const D83_Kodieru
     return f.leftJustified(länge, QLatin1Char(' '), true);
 }
 
-// What the file holds, at most grenze bytes: a buffer as large as the limit
-// is taken only for a file that grew since it was judged (each reading of
-// a tender would else claim the limit's memory).
-QByteArray Bis_Zur_Grenze(QFile& datei, qint64 grenze)
+// What the file holds to its end, at most grenze bytes; false where a read
+// failed. The buffer grows with what is read, so a small tender never
+// claims the limit's memory.
+bool Bis_Zur_Grenze(QFile& datei, qint64 grenze, QByteArray& bytes)
 {
-    QByteArray bytes = datei.read(std::min(datei.size() + 1, grenze));
-    if (!datei.atEnd() && bytes.size() < grenze) bytes += datei.read(grenze - bytes.size());
-    return bytes;
+    bytes.clear();
+    return Bis_Zum_Ende_Lesen(datei.handle(), bytes, grenze) == 0;
 }
 
 QString Nicht_Lesbar_Meldung(const QString& pfad)
@@ -1016,8 +1016,7 @@ D83_Ergebnis D83_Datei_Lesen(const QString& pfad, QByteArray& bytes, QString& me
     meldung.clear();
     QFile datei;
     if (const D83_Ergebnis e = hier::Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
-    bytes = hier::Bis_Zur_Grenze(datei, D83_Max_Bytes + 1);
-    if (datei.error() != QFileDevice::NoError || bytes.size() > D83_Max_Bytes) {
+    if (!hier::Bis_Zur_Grenze(datei, D83_Max_Bytes + 1, bytes) || bytes.size() > D83_Max_Bytes) {
         bytes.clear();
         meldung = hier::Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;
@@ -1051,8 +1050,8 @@ D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, D83_Kopf feld, QString& wert, b
     // The whole file: whether its header is UTF-8 or code page 850 is told
     // by all of its bytes, as for the tree, and a file the picker refuses
     // gives no header value either.
-    const QByteArray bytes = hier::Bis_Zur_Grenze(datei, D83_Max_Bytes);
-    if (datei.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!hier::Bis_Zur_Grenze(datei, D83_Max_Bytes, bytes)) {
         meldung = hier::Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;
     }

@@ -215,6 +215,53 @@ TEST_F(Export_Tool, ListeNenntDenFehlerEinerOrdnungszahl)
     EXPECT_EQ(ha[QStringLiteral("GS")], QString());
 }
 
+// A volume that reports a file's size short of what it holds (a FUSE or
+// network volume while the file is written beside it; here a library
+// loaded before the program makes every stat of the files named say one
+// byte): the project, its pipe catalogue and a tender are read to their
+// end all the same. The list is that of a run that saw the true sizes.
+TEST_F(Export_Tool, EineZuKleineGrößeDesDatenträgersLiestDieDateiGanz)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Unter dem Adressprüfer lässt sich keine Bibliothek vor das Programm laden.";
+#endif
+    auto lauf = [&](const QString& endung, const QStringList& argumente) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVAT_KURZE_STAT_SO));
+        env.insert(QStringLiteral("KORVAT_FALSCHE_GROESSE"), endung);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KORVAT_EXPORT_EXE), argumente);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        aus = p.readAllStandardOutput();
+        fehler = p.readAllStandardError();
+    };
+    const QString projekt = Projekt_Datei();
+    Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), Pfad(QStringLiteral("ganz.tsv"))});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    for (const QString& endung : {QStringLiteral(".Massen"), QStringLiteral("Material.txt")}) {
+        const QString liste = Pfad(QStringLiteral("kurz.tsv"));
+        QFile::remove(liste);
+        lauf(endung, {QStringLiteral("liste"), projekt, QStringLiteral("0"), liste});
+        EXPECT_EQ(code, 0) << endung.toStdString() << fehler.toStdString();
+        EXPECT_EQ(Inhalt(liste), Inhalt(Pfad(QStringLiteral("ganz.tsv")))) << endung.toStdString();
+    }
+    const QString d83 = Pfad(QStringLiteral("a.D83"));
+    QFile f(d83);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "11 1\r\n12Kanalbau\r\n11 1 2\r\n12Gr\x84"
+        "ben\r\n21 1 2 3\r\n25Aushub\r\n");
+    f.close();
+    lauf(QStringLiteral(".D83"), {QStringLiteral("d83"), d83});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    EXPECT_EQ(QString::fromUtf8(aus), QString::fromUtf8("0\t01\t01    Kanalbau\n"
+                                                        "1\t01.02\t01.02    Gräben\n"
+                                                        "1\t01.02.003\t01.02.003    Aushub\n"));
+}
+
 TEST_F(Export_Tool, D83UndFehlendeDateien)
 {
     const QString d83 = Pfad(QStringLiteral("a.D83"));
