@@ -144,11 +144,15 @@ int Ordner_Sichern(const QString& datei)
 
 // What became of the file that stood under the project's name, in the
 // words of the failed save's message: said only as it is.
-QString Stand_Satz(Gehaltene_Datei::Stand stand, const QString& backup, bool backup_gesichert)
+QString Stand_Satz(Gehaltene_Datei::Stand stand, bool gab_datei, const QString& backup, bool backup_gesichert)
 {
     const QString bisher = QStringLiteral("Die bisher gespeicherte Datei ");
     switch (stand) {
-    case Gehaltene_Datei::Stand::Unverändert: break;
+    case Gehaltene_Datei::Stand::Unverändert:
+        // A first save or a save under a new name has no earlier file to
+        // speak of.
+        if (!gab_datei) return QStringLiteral("Unter diesem Namen wurde keine Datei angelegt.");
+        break;
     case Gehaltene_Datei::Stand::Wiederhergestellt:
         return bisher + QStringLiteral("war danach nicht mehr unter ihrem Namen zu finden; sie wurde unverändert ") +
                QStringLiteral("wiederhergestellt.");
@@ -237,7 +241,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
         else if (zurück >= 0)
             ::close(zurück);
         Speichern_Fehler(u, datei, Ersetzen_Fehler_Text(grund ? grund : EIO, ziel),
-                         Stand_Satz(stand, backup, backup_gesichert));
+                         Stand_Satz(stand, gehalten.Gehalten(), backup, backup_gesichert));
         return false;
     };
     Speicher_Schritte system;

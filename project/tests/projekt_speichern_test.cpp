@@ -302,6 +302,27 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProje
     }
 }
 
+// A first save whose rename fails had no earlier file under the name: the
+// message speaks of none and leaves nothing behind.
+TEST_F(Projekt_Speichern_Test, AFailedFirstSaveSpeaksOfNoEarlierFile)
+{
+    Sub_New(u);
+    projekt.Haltung(1, 1).Länge = 12.5f;
+    const QString pfad = Pfad(QStringLiteral("Neu.Massen"));
+    Beiseite_Schritte schritte(Beiseite_Schritte::Art::Nichts);
+    u.Speicher = &schritte;
+    messages.Clear_Log();
+    EXPECT_FALSE(Sub_Save(u, pfad));
+    u.Speicher = nullptr;
+    ASSERT_EQ(messages.Log().size(), 1u);
+    const QString gesagt = messages.Log()[0].prompt;
+    EXPECT_TRUE(gesagt.contains(QStringLiteral("Unter diesem Namen wurde keine Datei angelegt.")))
+        << gesagt.toStdString();
+    EXPECT_FALSE(gesagt.contains(QStringLiteral("bisher"))) << gesagt.toStdString();
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_TRUE(Neue_Dateien().isEmpty());
+}
+
 // On a volume without hard links (FAT) the backup is a copy: written as a
 // new file and renamed into place, so a run killed during the copy leaves
 // the previous backup whole, and a copy that ends puts the saved version
