@@ -11,6 +11,7 @@
 #include "project/Projektdatei.h"
 #include "platform/Ausgabe_Datei.h"
 #include "testing/Programm_Lauf.h"
+#include "testing/Verlassener_Seitenordner.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QDir>
@@ -178,36 +179,6 @@ void Älter_Machen(const QString& pfad)
     ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &t), 0);
 }
 
-// A page folder of a print run that ended unexpectedly (no destructor ran)
-// with two pages in it: its path.
-QString Verlassener_Seitenordner(const QString& temp)
-{
-    int rohr[2];
-    if (::pipe(rohr) != 0) return QString();
-    std::fflush(nullptr);
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        auto* ordner = new Seiten_Ordner(temp);
-        for (const int32_t n : {1, 2}) {
-            QFile seite(Seiten_Datei_Name(ordner->Pfad(), 4711, n));
-            if (seite.open(QIODevice::WriteOnly)) seite.write("halb");
-        }
-        const QByteArray pfad = QFile::encodeName(ordner->Pfad());
-        (void)!::write(rohr[1], pfad.constData(), static_cast<size_t>(pfad.size()));
-        ::_exit(0);
-    }
-    ::close(rohr[1]);
-    QByteArray pfad;
-    char puffer[512];
-    ssize_t n;
-    while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) pfad.append(puffer, n);
-    ::close(rohr[0]);
-    int status = 0;
-    while (kind > 0 && ::waitpid(kind, &status, 0) < 0) {}
-    return QFile::decodeName(pfad);
-}
-
 }  // namespace
 
 // A run that ended unexpectedly (killed, or by the power) leaves what it
@@ -225,7 +196,7 @@ TEST_F(Lauf_Test, ResteEinesBeendetenLaufsGehenBeimNächstenStart)
     const QString temp = Uvo() + QStringLiteral("/Temp");
     ASSERT_TRUE(QDir().mkpath(temp));
     ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("projekt/Export"))));
-    const QString toter = Verlassener_Seitenordner(temp);
+    const QString toter = Verlassener_Seitenordner(temp, 2, "halb");
     ASSERT_TRUE(QFileInfo(toter).isDir()) << toter.toStdString();
     const QString lebender = temp + QStringLiteral("/Seiten_rechner_ghiJK2");
     const QString früherer = temp + QStringLiteral("/4711_Seiten_stUVW4");

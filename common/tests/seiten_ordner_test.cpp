@@ -5,6 +5,7 @@
 #include "common/Seiten_Ordner.h"
 #include "platform/Os_Sperre.h"
 #include "testing/Programm_Lauf.h"
+#include "testing/Verlassener_Seitenordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,35 +81,6 @@ void Datieren(const QString& pfad, int64_t wann)
     ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &t), 0);
 }
 
-// A page folder its run made and left when its process ended (no
-// destructor ran): the folder's path.
-QString Verlassen_Angelegt(const QString& temp)
-{
-    int rohr[2];
-    if (::pipe(rohr) != 0) return QString();
-    std::fflush(nullptr);
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        auto* ordner = new Seiten_Ordner(temp);
-        QFile seite(Seiten_Datei_Name(ordner->Pfad(), 4711, 1));
-        if (seite.open(QIODevice::WriteOnly)) seite.write("Seite");
-        seite.close();
-        const QByteArray pfad = QFile::encodeName(ordner->Pfad());
-        (void)!::write(rohr[1], pfad.constData(), static_cast<size_t>(pfad.size()));
-        ::_exit(0);
-    }
-    ::close(rohr[1]);
-    QByteArray pfad;
-    char puffer[512];
-    ssize_t n;
-    while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) pfad.append(puffer, n);
-    ::close(rohr[0]);
-    int status = 0;
-    while (kind > 0 && ::waitpid(kind, &status, 0) < 0) {}
-    return QFile::decodeName(pfad);
-}
-
 // What a start takes and what it leaves, case by case: only a folder the
 // program made (its lock file bears the folder's mark), whose run has
 // ended, that holds nothing but its pages, their writers' new files and
@@ -181,7 +153,7 @@ TEST_F(Seiten_Ordner_Test, AStartTakesOnlyTheProgramsOwnFoldersOfEndedRuns)
     for (const Fall& f : fälle) {
         QString pfad;
         if (f.art == Art::Verlassen) {
-            pfad = Verlassen_Angelegt(Temp());
+            pfad = Verlassener_Seitenordner(Temp(), 1, "Seite");
         } else if (f.art == Art::Gehalten) {
             gehalten.push_back(std::make_unique<Seiten_Ordner>(Temp()));
             pfad = gehalten.back()->Pfad();
