@@ -31,17 +31,15 @@ QString Computer_Im_Namen()
 }
 
 // A page file, or the new file the one writer left of one
-// (Ist_Ausgabe_Neu_Name).
+// (Ausgabe_Neu_Ziel).
 bool Ist_Seiten_Datei(const QString& name)
 {
     static const QRegularExpression seite(QStringLiteral("^[0-9]{1,19}_Seite[0-9]{1,10}") +
                                           QRegularExpression::escape(QString::fromUtf16(Seiten_Endung)) +
                                           QStringLiteral("$"));
     if (seite.match(name).hasMatch()) return true;
-    if (!Ist_Ausgabe_Neu_Name(name)) return false;
-    QString innen = name.mid(1);
-    innen.chop(Ausgabe_Neu_Endung.size() + 6);
-    return seite.match(innen).hasMatch();
+    const QString innen = Ausgabe_Neu_Ziel(name);
+    return !innen.isEmpty() && seite.match(innen).hasMatch();
 }
 
 // The hidden copy a FUSE or network volume keeps of a file removed while

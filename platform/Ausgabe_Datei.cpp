@@ -1,14 +1,17 @@
 #include "platform/Ausgabe_Datei.h"
 
 #include "platform/Dateirechte.h"
+#include "platform/Namens_Stand.h"
 #include "platform/Os_Sperre.h"
 #include "platform/System_Fehler.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -46,22 +49,35 @@ int Alles_Kopieren(int in, int out)
 }
 
 // Gives neu the name ziel where none stands there: never over a file that
-// took the name meanwhile (EEXIST).
+// took the name meanwhile (EEXIST). Each way makes the kernel look the name
+// up afresh on the volume, past a view's cache (platform/Namens_Stand.h), so
+// EEXIST is the volume's answer, not a cache's.
 int Ohne_Ersetzen_Benennen(const QByteArray& neu, const QByteArray& ziel)
 {
-    if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0) return 0;
-    int e = errno;
+    const QString ziel_name = QFile::decodeName(ziel);
+    const int r = ::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE);
+    int e = r == 0 ? 0 : errno;
+    Name_Aufgefrischt(ziel_name);
     if (e != EINVAL && e != ENOSYS && e != EOPNOTSUPP) return e;
-    // A volume without that rename: a second name, then the first goes.
+    // A volume without that rename (a FUSE view): a second name, then the
+    // first goes. Where the first will not go (a view under load), it is
+    // asked once more; a name that still stays is the program's own marked
+    // one (Ausgabe_Neu_Anlegen), a second name of the file that a later
+    // cleanup takes, while ziel keeps the file.
     if (::link(neu.constData(), ziel.constData()) == 0) {
-        ::unlink(neu.constData());
+        Name_Aufgefrischt(ziel_name);
+        if (::unlink(neu.constData()) != 0 && errno != ENOENT) ::unlink(neu.constData());
         return 0;
     }
     e = errno;
+    Name_Aufgefrischt(ziel_name);
     if (e == EEXIST) return e;
-    // Nor hard links (FAT): a plain rename where the name is still free.
+    // Nor hard links (FAT): a plain rename where the name is still free. The
+    // failed link has just looked the name up on the volume; only a file
+    // another program puts there between this look and the rename would be
+    // replaced, on a volume that has neither way.
     struct stat st {};
-    if (::lstat(ziel.constData(), &st) == 0) return EEXIST;
+    if (Name_Befragen(ziel_name, st, false)) return EEXIST;
     return ::rename(neu.constData(), ziel.constData()) == 0 ? 0 : errno;
 }
 
@@ -250,7 +266,7 @@ struct Ausgabe_Datei::Daten {
         if (stand == Gehaltene_Datei::Stand::Unverändert ||
             (stand == Gehaltene_Datei::Stand::Andere_Datei && fehler != Ausgabe_Fehler::Nicht_Schreibbar))
             return;
-        grund += QStringLiteral("\r\n") + Gehalten_Satz(stand);
+        grund += QStringLiteral("\r\n") + Gehalten_Satz(stand, QString(), gehalten.Gerettet());
     }
 
     void Freigeben()
@@ -452,45 +468,60 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteA
         ziel, art, [&inhalt](QIODevice& g) { return g.write(inhalt) == inhalt.size(); }, grund, fehler);
 }
 
-bool Ist_Ausgabe_Neu_Name(const QString& name)
+namespace {
+namespace hier {
+
+// ".<name>.korvat-neu" and six digits, in the earlier naming alone, now with
+// "-" and the check: the parts, or false.
+bool Neu_Name_Teilen(const QString& name, QString* ziel, QString* ohne_prüfung, bool* geprüft)
 {
-    // "." and a name, ".korvat-neu" and six digits.
-    const qsizetype vor = name.size() - 6 - Ausgabe_Neu_Endung.size();
-    if (vor < 2 || !name.startsWith(u'.') ||
-        QStringView(name).sliced(vor, Ausgabe_Neu_Endung.size()) != Ausgabe_Neu_Endung)
-        return false;
-    for (qsizetype i = name.size() - 6; i < name.size(); ++i)
-        if (name.at(i) < u'0' || name.at(i) > u'9') return false;
+    static const QRegularExpression form(QStringLiteral("^\\.(.+)") + QRegularExpression::escape(Ausgabe_Neu_Endung) +
+                                         QStringLiteral("[0-9]{6}(-[0-9a-f]{8})?$"));
+    const QRegularExpressionMatch m = form.match(name);
+    if (!m.hasMatch()) return false;
+    if (ziel) *ziel = m.captured(1);
+    if (ohne_prüfung) *ohne_prüfung = m.hasCaptured(2) ? name.left(m.capturedStart(2)) : name;
+    if (geprüft) *geprüft = m.hasCaptured(2);
     return true;
 }
 
-namespace {
-namespace hier {
+// The check a name of the program's making carries: taken over the rest of
+// the name, so it holds however the volume numbers its files.
+QString Prüfung(const QString& ohne_prüfung)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(QByteArrayView("KORVAT 1610 neue Datei\n"));
+    h.addData(ohne_prüfung.toUtf8());
+    return QString::fromLatin1(h.result().toHex().left(8));
+}
 
 QString Sechs_Ziffern(uint64_t zahl) { return QStringLiteral("%1").arg(zahl % 1000000, 6, 10, QLatin1Char('0')); }
 
 }  // namespace hier
 }  // namespace
 
-int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<void()>& vor_sperren)
+bool Ist_Ausgabe_Neu_Name(const QString& name) { return hier::Neu_Name_Teilen(name, nullptr, nullptr, nullptr); }
+
+QString Ausgabe_Neu_Ziel(const QString& name)
+{
+    QString ziel;
+    return hier::Neu_Name_Teilen(name, &ziel, nullptr, nullptr) ? ziel : QString();
+}
+
+QString Ausgabe_Neu_Name(const QString& ziel)
 {
     const QFileInfo info(ziel);
-    const QString stamm = info.absolutePath() + QStringLiteral("/.") + info.fileName() + Ausgabe_Neu_Endung;
+    const QString ohne_prüfung = QStringLiteral(".") + info.fileName() + Ausgabe_Neu_Endung +
+                                 hier::Sechs_Ziffern(QRandomGenerator::global()->bounded(1000000));
+    return info.absolutePath() + u'/' + ohne_prüfung + u'-' + hier::Prüfung(ohne_prüfung);
+}
+
+int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<void()>& vor_sperren)
+{
     for (int versuch = 0; versuch < 100; ++versuch) {
-        name = stamm + hier::Sechs_Ziffern(QRandomGenerator::global()->bounded(1000000));
+        name = Ausgabe_Neu_Name(ziel);
         const int fd = Gesperrt_Anlegen(name, 0666, vor_sperren);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return fd;
-        // The mark: the name takes the file's inode digits, never over a
-        // file of that name. Where it cannot, the file keeps its first
-        // name, which no cleanup takes for the program's.
-        struct stat st {};
-        if (::fstat(fd, &st) == 0) {
-            const QString markiert = stamm + hier::Sechs_Ziffern(static_cast<uint64_t>(st.st_ino));
-            if (markiert == name ||
-                hier::Ohne_Ersetzen_Benennen(QFile::encodeName(name), QFile::encodeName(markiert)) == 0)
-                name = markiert;
-        }
         return fd;
     }
     errno = EEXIST;
@@ -500,10 +531,15 @@ int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<
 bool Ist_Ausgabe_Rest(const QString& pfad, int64_t jetzt)
 {
     const QString name = QFileInfo(pfad).fileName();
-    if (!Ist_Ausgabe_Neu_Name(name)) return false;
+    QString ohne_prüfung;
+    bool geprüft = false;
+    if (!hier::Neu_Name_Teilen(name, nullptr, &ohne_prüfung, &geprüft)) return false;
     struct stat st {};
     if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (name.right(6) != hier::Sechs_Ziffern(static_cast<uint64_t>(st.st_ino))) return false;
+    // The earlier naming bore the last six digits of the file's inode number.
+    if (geprüft ? name.right(8) != hier::Prüfung(ohne_prüfung)
+                : name.right(6) != hier::Sechs_Ziffern(static_cast<uint64_t>(st.st_ino)))
+        return false;
     // Its last write lies back (a writer at work writes, however slowly).
     return jetzt - static_cast<int64_t>(st.st_mtime) >= Reste_Alter_Sekunden;
 }
@@ -533,22 +569,31 @@ namespace {
 namespace hier {
 
 // A new file under ziel with what quelle holds, locked from before it has
-// a name; its descriptor, or -1.
-int Zurücklegen(int quelle, const QString& ziel)
+// a name, given the name only where none stands there. 0 (fd: its
+// descriptor), EEXIST where a file stands under the name (the volume's
+// answer), else why no copy could be put there; kept: the new file's name
+// where the copy is whole but could not take the name (it stays).
+int Zurücklegen(int quelle, const QString& ziel, int& fd, QString* kept)
 {
     QString neu;
-    const int fd = Ausgabe_Neu_Anlegen(ziel, neu);
-    if (fd < 0) return -1;
+    fd = Ausgabe_Neu_Anlegen(ziel, neu);
+    if (fd < 0) return errno ? errno : EIO;
     const QByteArray neu_name = QFile::encodeName(neu);
     // Who may read and write it stays as it was.
     Rechte_Übernehmen(fd, QStringLiteral("/proc/self/fd/") + QString::number(quelle));
-    if (Alles_Kopieren(quelle, fd) != 0 || ::fsync(fd) != 0 ||
-        Ohne_Ersetzen_Benennen(neu_name, QFile::encodeName(ziel)) != 0) {
-        ::unlink(neu_name.constData());
+    int e = Alles_Kopieren(quelle, fd);
+    if (!e && ::fsync(fd) != 0) e = errno ? errno : EIO;
+    const bool ganz = !e;
+    if (!e) e = Ohne_Ersetzen_Benennen(neu_name, QFile::encodeName(ziel));
+    if (e) {
+        if (ganz && e != EEXIST && kept)
+            *kept = neu;
+        else
+            ::unlink(neu_name.constData());
         ::close(fd);
-        return -1;
+        fd = -1;
     }
-    return fd;
+    return e;
 }
 
 }  // namespace hier
@@ -579,33 +624,69 @@ void Gehaltene_Datei::Loslassen()
 Gehaltene_Datei::Stand Gehaltene_Datei::Prüfen(const QString& pfad, const QString& ersatz, int* neu_fd)
 {
     if (neu_fd) *neu_fd = -1;
+    gerettet_.clear();
     if (fd_ < 0) return Stand::Unverändert;
     struct stat gehalten {};
-    struct stat benannt {};
-    const QByteArray name = QFile::encodeName(pfad);
     if (::fstat(fd_, &gehalten) != 0) return Stand::Unverändert;
-    if (::stat(name.constData(), &benannt) == 0)
-        return benannt.st_dev == gehalten.st_dev && benannt.st_ino == gehalten.st_ino ? Stand::Unverändert
-                                                                                      : Stand::Andere_Datei;
-    const int warum = errno;
-    if (::lstat(name.constData(), &benannt) == 0) return Stand::Andere_Datei;  // a link that names nothing
-    // A folder that cannot be searched now tells nothing of the file.
-    if (warum != ENOENT) return Stand::Unverändert;
+    // Which file the name leads to, once the volume was asked whether it
+    // leads to one: the held one, or another (a link that names nothing
+    // too), never the held file that a cache still shows there.
+    auto welche = [&]() {
+        struct stat benannt {};
+        if (Name_Befragen(pfad, benannt))
+            return benannt.st_dev == gehalten.st_dev && benannt.st_ino == gehalten.st_ino ? Stand::Unverändert
+                                                                                          : Stand::Andere_Datei;
+        return errno == ENOENT && !Name_Befragen(pfad, benannt, false) ? Stand::Verloren : Stand::Andere_Datei;
+    };
+    // The question is put to the volume itself, not to a view's cache
+    // (platform/Namens_Stand.h): the held bytes, written whole beside the
+    // name, are given the name where none stands there. So a name a view
+    // emptied is filled again before anything is told, and EEXIST says that
+    // a file stands there now.
+    int fd = -1;
     Stand stand = Stand::Wiederhergestellt;
-    int fd = hier::Zurücklegen(fd_, pfad);
-    if (fd < 0 && !ersatz.isEmpty()) {
+    int e = hier::Zurücklegen(fd_, pfad, fd, &gerettet_);
+    if (e && e != EEXIST && !ersatz.isEmpty()) {
         const int quelle = ::open(QFile::encodeName(ersatz).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (quelle >= 0) {
-            fd = hier::Zurücklegen(quelle, pfad);
+            e = hier::Zurücklegen(quelle, pfad, fd, gerettet_.isEmpty() ? &gerettet_ : nullptr);
             ::close(quelle);
             stand = Stand::Aus_Ersatz;
         }
     }
-    if (fd < 0) return ::lstat(name.constData(), &benannt) == 0 ? Stand::Andere_Datei : Stand::Verloren;
-    if (neu_fd)
-        *neu_fd = fd;
-    else
-        ::close(fd);
+    if (!e) {
+        if (neu_fd)
+            *neu_fd = fd;
+        else
+            ::close(fd);
+    } else if (e == EEXIST) {
+        stand = welche();
+        // Taken and gone again meanwhile: no file under the name.
+        if (stand == Stand::Verloren && Im_Ordner_Nachsehen(pfad).stand == Im_Ordner::Da) stand = Stand::Andere_Datei;
+    } else {
+        // No copy could be put there (a full volume): the folder's listing
+        // says whether the name is there; which file it leads to, a cache
+        // may then still answer from before. A folder that cannot be read
+        // leaves the name itself to be asked, and one that cannot be
+        // searched either tells nothing of the file.
+        struct stat benannt {};
+        switch (Im_Ordner_Nachsehen(pfad).stand) {
+        case Im_Ordner::Fehlt: stand = Stand::Verloren; break;
+        case Im_Ordner::Da:
+            stand = welche();
+            if (stand == Stand::Verloren) stand = Stand::Andere_Datei;
+            break;
+        case Im_Ordner::Unbekannt:
+            stand = !Name_Befragen(pfad, benannt, false) && errno != ENOENT ? Stand::Unverändert : welche();
+            break;
+        }
+    }
+    // A whole copy left beside the name is kept only where the bytes have
+    // no other place.
+    if (stand != Stand::Verloren && !gerettet_.isEmpty()) {
+        ::unlink(QFile::encodeName(gerettet_).constData());
+        gerettet_.clear();
+    }
     return stand;
 }
 
@@ -624,7 +705,7 @@ bool Gehaltene_Datei::Sichern_Nach(const QString& ziel)
     return ok;
 }
 
-QString Gehalten_Satz(Gehaltene_Datei::Stand stand, const QString& ersatz)
+QString Gehalten_Satz(Gehaltene_Datei::Stand stand, const QString& ersatz, const QString& gerettet)
 {
     switch (stand) {
     case Gehaltene_Datei::Stand::Unverändert: return QString();
@@ -641,8 +722,10 @@ QString Gehalten_Satz(Gehaltene_Datei::Stand stand, const QString& ersatz)
         return QStringLiteral("Unter ihrem Namen steht inzwischen eine andere Datei; sie wurde nicht verändert.");
     case Gehaltene_Datei::Stand::Verloren:
         return QStringLiteral(
-            "Die bisherige Datei ist nicht mehr unter ihrem Namen zu finden und konnte nicht "
-            "wiederhergestellt werden.");
+                   "Die bisherige Datei ist nicht mehr unter ihrem Namen zu finden und konnte nicht "
+                   "wiederhergestellt werden.") +
+               (gerettet.isEmpty() ? QString()
+                                   : QStringLiteral(" Ihr Inhalt steht in '") + gerettet + QStringLiteral("'."));
     }
     return QString();
 }

@@ -165,14 +165,19 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteA
 bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::function<bool(QIODevice&)>& schreiben,
                        QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
 
-// The new file beside a target is ".<name>.korvat-neu" and six digits:
-// a name only the program makes, so that a cleanup never takes a user's file
-// (".Notiz.txt.neu5", "Kanal.Massen.neu20240115"). The digits are the last
-// six of the file's inode number, the program's mark: a file a user made
-// or copied under such a name carries another inode, so the name alone
-// never makes a file the program's (Ist_Ausgabe_Rest).
+// The new file beside a target is ".<name>.korvat-neu", six digits, "-"
+// and eight of "0-9a-f": a name only the program makes, so that a cleanup
+// never takes a user's file (".Notiz.txt.neu5", "Kanal.Massen.neu20240115").
+// The eight are a check over the rest of the name, the program's mark: a
+// name a user types does not carry it, and it holds on every volume, also
+// where a view invents the inode numbers. (An earlier naming bore six
+// digits only, the last of the file's inode number, as its mark.)
 inline const QString Ausgabe_Neu_Endung = QStringLiteral(".korvat-neu");
+// Whether name has that form (mark or not), in either naming.
 bool Ist_Ausgabe_Neu_Name(const QString& name);
+// The file name of the target a new file of that name is made for; empty
+// where the name has not that form.
+QString Ausgabe_Neu_Ziel(const QString& name);
 // How long a leftover of the program stays untouched by any cleanup: no
 // save, export or page run is still making or using it after a day, also
 // where locks do not bind (a folder reached by two paths, a network home).
@@ -189,6 +194,10 @@ bool Ist_Ausgabe_Rest(const QString& pfad, int64_t jetzt);
 // its path; vor_sperren as Gesperrt_Anlegen's. The open descriptor, or -1
 // with errno.
 int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<void()>& vor_sperren = {});
+// A fresh name of that naming beside ziel, for a second name of a file
+// that the caller gives there itself (a link, which answers EEXIST where
+// the name is taken: then another).
+QString Ausgabe_Neu_Name(const QString& ziel);
 
 // Removes the new files that writers in ordner left when their process
 // ended before the rename: each writer holds its new file locked from
@@ -227,24 +236,32 @@ public:
     bool Halten(const QString& pfad);
     void Loslassen();
     bool Gehalten() const { return fd_ >= 0; }
-    // Whether pfad still leads to the held file; where nothing stands there,
-    // the held bytes (read to their end), else those of ersatz, are written
-    // as a new file and given the name, never over a file that appeared
-    // meanwhile. neu_fd (optional) gets the put-back file open and locked
-    // (Gesperrt_Anlegen), for a caller that holds the name by it; else it
-    // is closed. A failure of the put-back leaves the new file removed.
+    // Whether pfad still leads to the held file, asked of the volume itself
+    // (a view's cache answers from before: platform/Namens_Stand.h): the
+    // held bytes (read to their end), else those of ersatz, are written as
+    // a new file and given the name where none stands there, never over a
+    // file that stands there or appeared meanwhile. neu_fd (optional) gets
+    // the put-back file open and locked (Gesperrt_Anlegen), for a caller
+    // that holds the name by it; else it is closed. A put-back that fails
+    // leaves its new file removed, but where the copy is whole and only the
+    // name could not be given (Verloren): then it stays (Gerettet).
     Stand Prüfen(const QString& pfad, const QString& ersatz = {}, int* neu_fd = nullptr);
+    // The whole copy of the held bytes the last Prüfen left beside the name
+    // (Verloren); empty where none.
+    const QString& Gerettet() const { return gerettet_; }
     // Writes the held bytes whole to ziel (replaced where it stands), for a
     // caller that keeps them elsewhere when another file took their name.
     bool Sichern_Nach(const QString& ziel);
 
 private:
     int fd_ = -1;
+    QString gerettet_;
 };
 
 // The sentence that tells a file's state after a failed write where it is
-// not the one it was: empty for Unverändert.
-QString Gehalten_Satz(Gehaltene_Datei::Stand stand, const QString& ersatz = {});
+// not the one it was: empty for Unverändert. gerettet: where the held bytes
+// stand when they could not be put back.
+QString Gehalten_Satz(Gehaltene_Datei::Stand stand, const QString& ersatz = {}, const QString& gerettet = {});
 
 // Steps at which a test may change the folder under the writer's feet.
 enum class Ausgabe_Schritt : uint8_t {

@@ -155,6 +155,18 @@ QString Ersetzen_Fehler_Text(int fehler, const QString& pfad)
            QStringLiteral(" sie ersetzen oder löschen. Wählen Sie einen anderen Dateinamen.");
 }
 
+int Ersetzen_Verboten(const QString& pfad)
+{
+    if (::geteuid() == 0) return 0;
+    struct stat st {};
+    struct stat o {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || st.st_uid == ::geteuid() ||
+        ::stat(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), &o) != 0 || !(o.st_mode & S_ISVTX) ||
+        o.st_uid == ::geteuid())
+        return 0;
+    return EPERM;
+}
+
 void Rechte_Übernehmen(int fd, const QString& vorbild)
 {
     const QByteArray name = QFile::encodeName(vorbild);

@@ -37,6 +37,12 @@ QString Leseschutz_Grund(const QString& pfad);
 // owner of the file where it is another user's.
 QString Ersetzen_Fehler_Text(int fehler, const QString& pfad);
 
+// EPERM where the file at pfad (not followed) may be neither replaced nor
+// removed by this user because its folder has the sticky bit (a folder
+// several users share) and the file is another user's (the folder not this
+// user's, this user not root); else 0.
+int Ersetzen_Verboten(const QString& pfad);
+
 // Gives fd, a new file that is to take the place of the regular file at
 // vorbild (a link is followed), vorbild's mode bits, its group where this
 // user may set it (root, or a member of the group) and its access list where

@@ -69,19 +69,20 @@ int Schreiben_Und_Sichern(Speicher_Schritte& schritte, int fd, const Projekt& pr
     return fehler;
 }
 
-// A copy of quelle put in the place of ziel, for volumes without hard
-// links: written as a new file beside ziel, synced and only then renamed
-// over it, so a copy cut off (a full volume, a killed run) leaves the
-// previous backup as it was. 0 on success, else the system's error number.
-int Kopie_Anlegen(Speicher_Schritte& schritte, const QString& quelle, const QString& ziel)
+// A copy of quelle beside ziel under a name of the one writer's naming, for
+// volumes without hard links: written whole and synced before anything
+// gives way to it. 0 (neu: its name) or the system's error number; a copy
+// cut off (a full volume) goes, one a killed run cut off stays marked for
+// a later cleanup (Ausgabe_Reste_Entfernen).
+int Kopie_Anlegen(Speicher_Schritte& schritte, const QString& quelle, const QString& ziel, QString& neu)
 {
     const int in = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errno;
-    QString neu;
     const int out = Ausgabe_Neu_Anlegen(ziel, neu);
     if (out < 0) {
         const int e = errno;
         ::close(in);
+        neu.clear();
         return e;
     }
     Rechte_Übernehmen(out, quelle);
@@ -96,30 +97,34 @@ int Kopie_Anlegen(Speicher_Schritte& schritte, const QString& quelle, const QStr
         if ((fehler = schritte.Schreiben(out, puffer, n)) != 0) break;
     }
     if (!fehler) fehler = schritte.Datei_Sichern(out);
-    const QByteArray neu_name = QFile::encodeName(neu);
-    // A link planted in ziel's place is replaced, never followed.
-    if (!fehler && ::rename(neu_name.constData(), QFile::encodeName(ziel).constData()) != 0) fehler = errno;
     ::close(in);
     ::close(out);
-    if (fehler) ::unlink(neu_name.constData());
+    if (fehler) {
+        ::unlink(QFile::encodeName(neu).constData());
+        neu.clear();
+    }
     return fehler;
 }
 
-// The backup of the project file: a second name of the same file (or, where
-// the volume has no hard links, a copy), made while the file keeps its own
-// name. 0 on success, else the system's error number.
-int Sicherung_Anlegen(Speicher_Schritte& schritte, const QString& datei, const QString& backup)
+// The successor of the backup: a second name of the project file (or,
+// where the volume has no hard links, a copy) beside the backup, made while
+// the file keeps its own name. The previous backup stands until the save
+// stands; then the successor is renamed over it in one step. 0 on success,
+// else the system's error number.
+int Nachfolger_Anlegen(Speicher_Schritte& schritte, const QString& datei, const QString& backup, QString& nachfolger)
 {
-    const QByteArray b = QFile::encodeName(backup);
-    int e = schritte.Verknüpfen(datei, backup);
-    if (e == EEXIST) {
-        // A backup (or a link planted in its place) is removed, never
-        // followed; the project keeps its name meanwhile.
-        if (::unlink(b.constData()) != 0 && errno != ENOENT) return errno;
-        e = schritte.Verknüpfen(datei, backup);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const QString name = Ausgabe_Neu_Name(backup);
+        const int e = schritte.Verknüpfen(datei, name);
+        if (e == 0) {
+            nachfolger = name;
+            return 0;
+        }
+        if (e == EEXIST) continue;
+        if (e != EPERM && e != EXDEV && e != EOPNOTSUPP && e != EMLINK && e != ENOSYS) return e;
+        return Kopie_Anlegen(schritte, datei, backup, nachfolger);
     }
-    if (e != EPERM && e != EXDEV && e != EOPNOTSUPP && e != EMLINK && e != ENOSYS) return e;
-    return Kopie_Anlegen(schritte, datei, backup);
+    return EEXIST;
 }
 
 // The file a save replaces: the project file, or the file it links to.
@@ -144,7 +149,8 @@ int Ordner_Sichern(const QString& datei)
 
 // What became of the file that stood under the project's name, in the
 // words of the failed save's message: said only as it is.
-QString Stand_Satz(Gehaltene_Datei::Stand stand, bool gab_datei, const QString& backup, bool backup_gesichert)
+QString Stand_Satz(Gehaltene_Datei::Stand stand, bool gab_datei, const QString& backup, bool backup_gesichert,
+                   const QString& gerettet)
 {
     const QString bisher = QStringLiteral("Die bisher gespeicherte Datei ");
     switch (stand) {
@@ -154,11 +160,10 @@ QString Stand_Satz(Gehaltene_Datei::Stand stand, bool gab_datei, const QString& 
         if (!gab_datei) return QStringLiteral("Unter diesem Namen wurde keine Datei angelegt.");
         break;
     case Gehaltene_Datei::Stand::Wiederhergestellt:
+    // The replacement is the backup's successor, which holds the same bytes.
+    case Gehaltene_Datei::Stand::Aus_Ersatz:
         return bisher + QStringLiteral("war danach nicht mehr unter ihrem Namen zu finden; sie wurde unverändert ") +
                QStringLiteral("wiederhergestellt.");
-    case Gehaltene_Datei::Stand::Aus_Ersatz:
-        return bisher + QStringLiteral("war danach nicht mehr unter ihrem Namen zu finden; sie wurde aus der ") +
-               QStringLiteral("Sicherung '") + backup + QStringLiteral("' wiederhergestellt.");
     case Gehaltene_Datei::Stand::Andere_Datei:
         return QStringLiteral("Unter dem Namen steht inzwischen eine andere Datei, die ein anderes Programm dort ") +
                QStringLiteral("abgelegt hat; sie wurde nicht verändert.") +
@@ -169,7 +174,8 @@ QString Stand_Satz(Gehaltene_Datei::Stand stand, bool gab_datei, const QString& 
                QStringLiteral("wiederhergestellt werden.") +
                (backup_gesichert
                     ? Crlf + QStringLiteral("Ihr Inhalt steht in der Sicherung '") + backup + QStringLiteral("'.")
-                    : QString());
+                : !gerettet.isEmpty() ? Crlf + QStringLiteral("Ihr Inhalt steht in '") + gerettet + QStringLiteral("'.")
+                                      : QString());
     }
     return bisher + QStringLiteral("bleibt unverändert.");
 }
@@ -201,9 +207,11 @@ bool Sicherung_Geschützt(Projekt_Umfeld& u, const QString& backup)
 
 // Writes the file and puts it in place. At every moment a complete project
 // stands under the project's name: the new file is written and synced under
-// a name of its own, the backup becomes a second name of the current file,
-// and only then does the new file replace it in one step. The new file is
-// locked before it takes the name, so the project is never unlocked.
+// a name of its own, the backup's successor becomes a second name of the
+// current file, and only then does the new file replace it in one step;
+// the successor replaces the previous backup after that, so a save that
+// fails leaves the backup as it was. The new file is locked before it takes
+// the name, so the project is never unlocked.
 bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
 {
     const Projekt& projekt = u.projekt;
@@ -214,61 +222,91 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     const QString ziel = Ziel_Von(datei);
     const QString backup = Change_Extension(datei, QStringLiteral("XXX"));
     if (Sicherung_Geschützt(u, backup)) return false;
-    // What an earlier save left when its process ended goes first.
-    Neu_Reste_Entfernen(datei);
+    Speicher_Schritte system;
+    Speicher_Schritte& schritte = u.Speicher ? *u.Speicher : system;
     QString neu;
     int fd = -1;
+    QString nachfolger;
     // The file under the name now, held until the new one has its place:
     // a step that fails after the name was taken from it (a FUSE view moves
     // an open file aside before a rename over it and keeps it so when the
     // rename fails) puts it back before anything is told.
     Gehaltene_Datei gehalten;
-    gehalten.Halten(ziel);
-    bool backup_gesichert = false;
-    // A failure: the new file goes; the project file, or its bytes put back,
-    // and the lock stay.
+    // A failure: the new file and the backup's successor go; the project
+    // file, or its bytes put back, the backup and the lock stay.
     auto fehlgeschlagen = [&](int grund) {
         if (fd >= 0) ::close(fd);
         if (!neu.isEmpty()) ::unlink(QFile::encodeName(neu).constData());
         int zurück = -1;
-        const Gehaltene_Datei::Stand stand = gehalten.Prüfen(ziel, backup_gesichert ? backup : QString(), &zurück);
-        // The held bytes are kept where another file took their name.
-        if (stand == Gehaltene_Datei::Stand::Andere_Datei && !backup_gesichert)
-            backup_gesichert = gehalten.Sichern_Nach(backup);
+        const Gehaltene_Datei::Stand stand = gehalten.Prüfen(ziel, nachfolger, &zurück);
+        bool backup_gesichert = false;
+        // The held bytes are kept where another file took their name or
+        // they could not be put back: in the backup, by its successor.
+        if (stand == Gehaltene_Datei::Stand::Andere_Datei || stand == Gehaltene_Datei::Stand::Verloren) {
+            backup_gesichert = !nachfolger.isEmpty() ? schritte.Sicherung_Ersetzen(nachfolger, backup) == 0
+                                                     : gehalten.Sichern_Nach(backup);
+            if (backup_gesichert) nachfolger.clear();
+        }
+        if (!nachfolger.isEmpty()) ::unlink(QFile::encodeName(nachfolger).constData());
+        QString gerettet = gehalten.Gerettet();
+        if (backup_gesichert && !gerettet.isEmpty()) {
+            ::unlink(QFile::encodeName(gerettet).constData());
+            gerettet.clear();
+        }
         // The project is held by the file put back, as by a save's new file.
         if (zurück >= 0 && u.sperre.Holds(datei))
             Lock_Moved_To(u.sperre, datei, zurück);
         else if (zurück >= 0)
             ::close(zurück);
         Speichern_Fehler(u, datei, Ersetzen_Fehler_Text(grund ? grund : EIO, ziel),
-                         Stand_Satz(stand, gehalten.Gehalten(), backup, backup_gesichert));
+                         Stand_Satz(stand, gehalten.Gehalten(), backup, backup_gesichert, gerettet));
         return false;
     };
-    Speicher_Schritte system;
-    Speicher_Schritte& schritte = u.Speicher ? *u.Speicher : system;
+    // A folder with the sticky bit lets only the owner replace another
+    // user's file: the rename would fail at the end, and what the save made
+    // before it (a second name of that user's file) the user could not
+    // remove. Nothing is made.
+    gehalten.Halten(ziel);
+    if (const int e = Ersetzen_Verboten(ziel)) return fehlgeschlagen(e);
+    // A folder in the backup's place would take no successor once the save
+    // stood: the save ends before it writes anything.
+    struct stat b {};
+    if (::lstat(QFile::encodeName(backup).constData(), &b) == 0 && S_ISDIR(b.st_mode)) return fehlgeschlagen(EISDIR);
+    // What an earlier save left when its process ended goes first.
+    Neu_Reste_Entfernen(datei);
     if (const int e = schritte.Anlegen(ziel, neu, fd)) return fehlgeschlagen(e);
     if (const int e = Schreiben_Und_Sichern(schritte, fd, projekt, ansicht, u.umgebung.Program_Version_Text))
         return fehlgeschlagen(e);
     if (const int e = schritte.Sperren(fd)) return fehlgeschlagen(e);
-    if (const int e = schritte.Sicherung(ziel, backup)) return fehlgeschlagen(e);
-    backup_gesichert = File_Exists(backup);
+    if (const int e = schritte.Sicherung(ziel, backup, nachfolger)) return fehlgeschlagen(e);
     if (const int e = schritte.Ersetzen(neu, ziel)) return fehlgeschlagen(e);
     neu.clear();  // it is the project file now
+    // The save stands: the previous backup gives way to its whole successor.
+    int backup_fehler = 0;
+    if (!nachfolger.isEmpty() && (backup_fehler = schritte.Sicherung_Ersetzen(nachfolger, backup)) != 0)
+        ::unlink(QFile::encodeName(nachfolger).constData());
     // The new file is in place; a failed sync of the folder only weakens
     // what survives a power cut, the save itself stands.
     schritte.Ordner_Sichern(ziel);
     Lock_Moved_To(u.sperre, datei, fd);
 
-    // The log is a record, not part of the project: one that cannot be
-    // written leaves the save done, and the user is told once.
-    const QString log_fehler = Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name));
-    const QString log = Change_Extension(datei, QStringLiteral("Protokoll"));
-    if (!log_fehler.isEmpty() && !u.Gemeldete_Seitendateien.contains(log)) {
-        u.Gemeldete_Seitendateien.append(log);
+    // The log and the backup are records, not part of the project: one
+    // that cannot be written leaves the save done, and the user is told
+    // once.
+    auto einmal_sagen = [&u](const QString& seitendatei, const QString& text) {
+        if (u.Gemeldete_Seitendateien.contains(seitendatei)) return;
+        u.Gemeldete_Seitendateien.append(seitendatei);
         Show_Message(u.messages, Msg::OK + Msg::Information,
-                     log_fehler + Crlf + Crlf + QStringLiteral("Das Projekt selbst wurde gespeichert."),
+                     text + Crlf + Crlf + QStringLiteral("Das Projekt selbst wurde gespeichert."),
                      QStringLiteral("Speichern"));
-    }
+    };
+    if (backup_fehler)
+        einmal_sagen(backup, QStringLiteral("Die Sicherung '") + backup +
+                                 QStringLiteral("' konnte nicht erneuert werden:") + Crlf +
+                                 Ersetzen_Fehler_Text(backup_fehler, backup) + Crlf +
+                                 QStringLiteral("Sie enthält weiterhin eine frühere Fassung."));
+    const QString log_fehler = Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name));
+    if (!log_fehler.isEmpty()) einmal_sagen(Change_Extension(datei, QStringLiteral("Protokoll")), log_fehler);
     Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
     stand.Datei = datei;
     stand.Current_Tab = ansicht.Current_Tab;
@@ -369,10 +407,11 @@ int Speicher_Schritte::Datei_Sichern(int fd) { return ::fsync(fd) != 0 ? (errno 
 
 int Speicher_Schritte::Sperren(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0; }
 
-int Speicher_Schritte::Sicherung(const QString& ziel, const QString& backup)
+int Speicher_Schritte::Sicherung(const QString& ziel, const QString& backup, QString& nachfolger)
 {
+    nachfolger.clear();
     if (!File_Exists(ziel)) return 0;
-    const int e = hier::Sicherung_Anlegen(*this, ziel, backup);
+    const int e = hier::Nachfolger_Anlegen(*this, ziel, backup, nachfolger);
     return e ? e : hier::Ordner_Sichern(backup);
 }
 
@@ -384,6 +423,12 @@ int Speicher_Schritte::Verknüpfen(const QString& datei, const QString& zweiter_
 int Speicher_Schritte::Ersetzen(const QString& neu, const QString& ziel)
 {
     return ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0 ? errno : 0;
+}
+
+int Speicher_Schritte::Sicherung_Ersetzen(const QString& nachfolger, const QString& backup)
+{
+    // A backup, or a link planted in its place, is replaced, never followed.
+    return ::rename(QFile::encodeName(nachfolger).constData(), QFile::encodeName(backup).constData()) != 0 ? errno : 0;
 }
 
 int Speicher_Schritte::Ordner_Sichern(const QString& datei) { return hier::Ordner_Sichern(datei); }

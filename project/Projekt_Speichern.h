@@ -5,19 +5,21 @@
 // modified project is replaced or the program ends.
 //
 // A save never touches the project file until the new content is complete
-// on disk: it is written beside the project, flushed and synced, then the
-// old file becomes the backup and the new one takes its place. A save that
-// fails leaves the old file and its backup as they were, says so under the
-// title "Speichern" and keeps the project marked modified. Where a failed
-// step left the name leading elsewhere (a FUSE view moves the open file
-// aside before a rename and keeps it so when the rename fails), the held
-// file's bytes are put back first (Gehaltene_Datei,
-// platform/Ausgabe_Datei.h) and the message says what became of them. On a
-// volume without hard links the backup is a copy written beside it and
-// renamed into place, so a copy cut off leaves the previous backup. A project file or
-// backup the user may not write is neither replaced nor deleted, and the
-// new file keeps the old one's mode bits, group and access list
-// (platform/Dateirechte.h).
+// on disk: it is written beside the project, flushed and synced; the old
+// file gets a second name beside the backup (a synced copy on a volume
+// without hard links), the new one takes the project's name, and only then
+// does that second name replace the backup. A save that fails, or a run
+// cut off, leaves the previous backup as it was; one that fails leaves the
+// old file too and nothing new beside them, says so under the title
+// "Speichern" and keeps the project marked modified. Where a failed step
+// left the name leading elsewhere (a FUSE view moves the open file aside
+// before a rename and keeps it so when the rename fails, while its cache
+// still shows it), the held file's bytes are put back first, asking the
+// volume itself (Gehaltene_Datei, platform/Ausgabe_Datei.h), and the
+// message says what became of them. A project file or backup the user may
+// not write is neither replaced nor deleted, nor one a folder with the
+// sticky bit keeps for another user, and the new file keeps the old one's
+// mode bits, group and access list (platform/Dateirechte.h).
 #include "project/Projekt_Umfeld.h"
 
 // Saves under datei (empty: the project's own file). False when nothing was

@@ -50,14 +50,17 @@ public:
     virtual int Datei_Sichern(int fd);
     // The new file locked before it takes the name.
     virtual int Sperren(int fd);
-    // The backup of ziel, where there is one: a second name of the file (a
-    // copy where the volume has none), its folder synced.
-    virtual int Sicherung(const QString& ziel, const QString& backup);
-    // A second name of datei (the backup's way; a volume without hard links
-    // refuses, and the backup is copied through Schreiben instead).
+    // The successor of the backup, where ziel has a file: a second name of
+    // it beside backup (a copy where the volume has none), whole and synced,
+    // its folder synced; nachfolger gets its name (empty: none).
+    virtual int Sicherung(const QString& ziel, const QString& backup, QString& nachfolger);
+    // A second name of datei (the successor's way; a volume without hard
+    // links refuses, and the successor is copied through Schreiben instead).
     virtual int Verknüpfen(const QString& datei, const QString& zweiter_name);
     // The new file renamed over ziel.
     virtual int Ersetzen(const QString& neu, const QString& ziel);
+    // The successor renamed over the backup, once the new file has the name.
+    virtual int Sicherung_Ersetzen(const QString& nachfolger, const QString& backup);
     // The folder of datei synced.
     virtual int Ordner_Sichern(const QString& datei);
 };

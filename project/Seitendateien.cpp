@@ -31,13 +31,12 @@ QStringList Formen(const QString& pfad)
     return formen;
 }
 
-// The new file of a save of projekt (both paths in one form): the one
-// writer's new file beside it (Ausgabe_Neu_Anlegen).
-bool Ist_Neu_Name(const QString& pfad, const QString& projekt)
+// A new file the save or the one writer makes for datei (both paths in one
+// form) beside it (Ausgabe_Neu_Anlegen).
+bool Ist_Neu_Name(const QString& pfad, const QString& datei)
 {
-    const QFileInfo p(projekt);
-    const QString vor = p.path() + QStringLiteral("/.") + p.fileName() + Ausgabe_Neu_Endung;
-    return pfad.size() == vor.size() + 6 && pfad.startsWith(vor) && Ist_Ausgabe_Neu_Name(QFileInfo(pfad).fileName());
+    const QFileInfo d(datei), o(pfad);
+    return o.path() == d.path() && Ausgabe_Neu_Ziel(o.fileName()) == d.fileName();
 }
 
 bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -60,9 +59,9 @@ bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_dat
             struct stat st {};
             if (ausgabe_da && ::stat(QFile::encodeName(s).constData(), &st) == 0 && hier::Gleich(st, ausgabe_st))
                 return true;
+            for (const QString& o : ausgabe)
+                if (hier::Ist_Neu_Name(o, s)) return true;
         }
-        for (const QString& o : ausgabe)
-            if (hier::Ist_Neu_Name(o, p)) return true;
     }
     return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The files a project keeps beside its ".Massen" file: the backup ".XXX",
 // the save log ".Protokoll", the view file ".Def", the lock's "<file>_LOCK"
-// and the new file of a save under way (the one writer's naming, ".<file>"
-// ".korvat-neu" and six digits: platform/Ausgabe_Datei.h).
+// and the new files a save or the one writer makes for each of them (the
+// one writer's naming, ".<file>.korvat-neu" and its mark:
+// platform/Ausgabe_Datei.h).
 #include <QString>
 
 // Whether pfad names the project file massen_datei or one of its side files,

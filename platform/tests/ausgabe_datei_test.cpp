@@ -3,7 +3,9 @@
 // planted on the way does, and what a failed write leaves.
 #include "platform/Ausgabe_Datei.h"
 #include "testing/Unprivileged.h"
+#include "testing/Fuse_Sicht.h"
 #include "testing/Voller_Datentraeger.h"
+#include "testing/Zwischenspeicher.h"
 
 #include <QDir>
 #include <QFile>
@@ -336,12 +338,14 @@ TEST_F(Ausgabe, ZwischenAnlegenUndUmbenennenLäuftKeinEreignis)
 }
 
 // What a writer whose process ended left beside its targets goes: a new
-// file the program made (its name bears the file's inode digits), that
-// nobody holds and that was last written more than a day ago. A young one
-// stays (where locks do not bind, its writer may be at work), so does one a
-// writer still holds, and a file a user made or copied under such a name;
-// so do names that are no writer's new file, however alike (".Notiz.txt.neu5",
-// what earlier versions named so), and what is no regular file.
+// file the program made (its name bears the program's mark, whatever inode
+// number the volume gives it; in the earlier naming the file's inode
+// digits), that nobody holds and that was last written more than a day
+// ago. A young one stays (where locks do not bind, its writer may be at
+// work), so does one a writer still holds, and a file a user named so by
+// hand; so do names that are no writer's new file, however alike
+// (".Notiz.txt.neu5", what earlier versions named so), and what is no
+// regular file.
 TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
 {
     const int64_t jetzt = static_cast<int64_t>(::time(nullptr));
@@ -352,24 +356,35 @@ TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
         t.actime = t.modtime = static_cast<time_t>(wann);
         ASSERT_EQ(::utime(QFile::encodeName(pfad).constData(), &t), 0);
     };
+    // Who made the file under the program's naming: the program here; the
+    // program through a view that numbers the files otherwise (a copy under
+    // the name, with another inode); the program in its earlier naming (six
+    // digits, its inode's); a user, in the earlier form (digits not its
+    // inode's) or in the present one (a check that is not the name's).
+    enum class Von : uint8_t { Programm, Sicht, Früher, Benutzer, Benutzer_Neu };
     struct Fall {
         const char* ziel;
-        bool vom_programm;
+        Von von;
         bool gehalten;
         int64_t geschrieben;
         bool geht;
     };
     const Fall fälle[] = {
-        {"a.txt", true, false, alt, true},       {"b.Def", true, false, jung, false},
-        {"c.ini", true, true, alt, false},       {"d.ini", false, false, alt, false},
-        {"e.Massen", false, false, jung, false}, {"f.tsv", true, true, jung, false},
+        {"a.txt", Von::Programm, false, alt, true},      {"b.Def", Von::Programm, false, jung, false},
+        {"c.ini", Von::Programm, true, alt, false},      {"d.ini", Von::Benutzer, false, alt, false},
+        {"e.Massen", Von::Benutzer, false, jung, false}, {"f.tsv", Von::Programm, true, jung, false},
+        {"g.Massen", Von::Sicht, false, alt, true},      {"h.ini", Von::Früher, false, alt, true},
+        {"i.txt", Von::Benutzer_Neu, false, alt, false},
     };
     std::vector<int> halter;
     std::vector<QString> namen;
     for (const Fall& f : fälle) {
         const QString ziel = Pfad(QString::fromUtf8(f.ziel));
+        const QString stamm = Pfad(QStringLiteral(".") + QString::fromUtf8(f.ziel) + QStringLiteral(".korvat-neu"));
         QString name;
-        if (f.vom_programm) {
+        switch (f.von) {
+        case Von::Programm:
+        case Von::Sicht: {
             const int fd = Ausgabe_Neu_Anlegen(ziel, name);
             ASSERT_GE(fd, 0);
             ASSERT_EQ(::write(fd, "halb", 4), 4);
@@ -377,15 +392,36 @@ TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
                 halter.push_back(fd);
             else
                 ::close(fd);
-        } else {
-            // A user's file under the program's naming: its digits are not
-            // its inode's.
-            name = Pfad(QStringLiteral(".") + QString::fromUtf8(f.ziel) + QStringLiteral(".korvat-neu000000"));
+            if (f.von == Von::Sicht) {
+                const QString kopie = Pfad(QStringLiteral("kopie"));
+                ASSERT_TRUE(QFile::copy(name, kopie));
+                ASSERT_EQ(::rename(QFile::encodeName(kopie).constData(), QFile::encodeName(name).constData()), 0);
+            }
+            break;
+        }
+        case Von::Früher: {
+            const QString vorläufig = Pfad(QStringLiteral("vorläufig"));
+            Anlegen(vorläufig, "halb");
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(vorläufig).constData(), &st), 0);
+            name = stamm + QStringLiteral("%1").arg(st.st_ino % 1000000, 6, 10, QLatin1Char('0'));
+            ASSERT_TRUE(QFile::rename(vorläufig, name));
+            break;
+        }
+        case Von::Benutzer: {
+            name = stamm + QStringLiteral("000000");
             Anlegen(name, "halb");
             struct stat st {};
             ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &st), 0);
             ASSERT_NE(st.st_ino % 1000000, 0u);
+            break;
         }
+        case Von::Benutzer_Neu:
+            name = stamm + QStringLiteral("123456-00000000");
+            Anlegen(name, "halb");
+            break;
+        }
+        ASSERT_TRUE(Ist_Ausgabe_Neu_Name(QFileInfo(name).fileName())) << name.toStdString();
         datieren(name, f.geschrieben);
         namen.push_back(name);
     }
@@ -401,7 +437,7 @@ TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
     ASSERT_TRUE(QFile::link(Pfad(QStringLiteral(".a.txt.neu1")), Pfad(QStringLiteral(".d.korvat-neu000003"))));
     Ausgabe_Datei offen(Pfad(QStringLiteral("offen.txt")));
     ASSERT_TRUE(offen.Öffnen());
-    EXPECT_EQ(Ausgabe_Reste_Entfernen(dir.path(), jetzt), 1);
+    EXPECT_EQ(Ausgabe_Reste_Entfernen(dir.path(), jetzt), 3);
     for (std::size_t i = 0; i < namen.size(); ++i)
         EXPECT_EQ(QFileInfo::exists(namen[i]), !fälle[i].geht) << fälle[i].ziel;
     for (const QString& n : fremde) EXPECT_EQ(Inhalt(Pfad(n)), "eigen") << n.toStdString();
@@ -434,27 +470,35 @@ TEST_F(Ausgabe, EinAufräumenVorDerSperreNimmtDemSchreiberNichts)
 // A rename that fails after the target's name was taken from it: a FUSE
 // view without lock forwarding moves an open target aside before it renames
 // over it and keeps it so when the rename fails (here: another run's cleanup
-// through another path took the new file). The held bytes stand under the
-// name again and the reason says what happened; a file that took the name
-// meanwhile is another program's and stays.
+// through another path took the new file), and its cache still answers by
+// the name with the file moved aside. The writer asks the volume, not the
+// cache: where the name still leads to the old file nothing more is said;
+// where it leads nowhere, the held bytes stand under it again and the
+// reason says so; a file that took the name meanwhile is another program's
+// and stays.
 TEST_F(Ausgabe, EinFehlgeschlagenesUmbenennenLegtDasZielZurück)
 {
-    enum class Danach : uint8_t { Nichts, Fremde_Datei };
+    enum class Danach : uint8_t { Unberührt, Beiseite, Fremde_Datei };
     struct Fall {
         Danach danach;
         QByteArray erwartet;
-        const char* satz;
+        const char* satz;  // "": the reason says nothing of the file
     };
     const Fall fälle[] = {
-        {Danach::Nichts, "alte Einstellungen", "sie wurde unverändert wiederhergestellt."},
+        {Danach::Unberührt, "alte Einstellungen", ""},
+        {Danach::Beiseite, "alte Einstellungen", "sie wurde unverändert wiederhergestellt."},
         {Danach::Fremde_Datei, "fremd", "Unter ihrem Namen steht inzwischen eine andere Datei"},
     };
     for (const Fall& fall : fälle) {
+        SCOPED_TRACE(static_cast<int>(fall.danach));
         const QString ziel = Pfad(QStringLiteral("Print.ini"));
         Anlegen(ziel, "alte Einstellungen");
+        Zwischenspeicher cache;
         Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {
             if (s != Ausgabe_Schritt::Vor_Umbenennen) return;
+            cache.Merken(ziel);
             for (const QString& n : Reste()) QFile::remove(Pfad(n));
+            if (fall.danach == Danach::Unberührt) return;
             const QString beiseite = Pfad(QStringLiteral(".fuse_hidden0000000100000001"));
             ASSERT_TRUE(QFile::rename(ziel, beiseite));
             // What the view kept aside goes once the last handle closes.
@@ -467,10 +511,59 @@ TEST_F(Ausgabe, EinFehlgeschlagenesUmbenennenLegtDasZielZurück)
         Ausgabe_Eingriff_Setzen({});
         EXPECT_EQ(f, Ausgabe_Fehler::Nicht_Schreibbar);
         EXPECT_EQ(Inhalt(ziel), fall.erwartet);
-        EXPECT_TRUE(grund.contains(QString::fromUtf8(fall.satz))) << grund.toStdString();
+        if (*fall.satz)
+            EXPECT_TRUE(grund.contains(QString::fromUtf8(fall.satz))) << grund.toStdString();
+        else
+            EXPECT_FALSE(grund.contains(QStringLiteral("\r\n"))) << grund.toStdString();
         EXPECT_TRUE(Reste().isEmpty());
         QFile::remove(ziel);
     }
+}
+
+// The same through a real FUSE view with its caches: its rename fails
+// after it has moved the open target aside, while a stat by the name still
+// shows the file moved aside. The old file stands under its name again
+// when the failure is told, and a failure before the rename leaves it
+// untouched and says nothing more.
+TEST(Ausgabe_Sicht, EinFehlgeschlagenesUmbenennenDurchDieSichtLegtDasZielZurück)
+{
+    Durch_Fuse_Sicht([](const QString& echt, const QString& sicht) {
+        const QString ziel = sicht + QStringLiteral("/Print.ini");
+        const QString direkt = echt + QStringLiteral("/Print.ini");
+        auto neue = [&] {
+            return QDir(echt).entryList({QStringLiteral(".Print.ini.korvat-neu*")}, QDir::Files | QDir::Hidden);
+        };
+        for (const bool umbenennen : {true, false}) {
+            SCOPED_TRACE(umbenennen);
+            Anlegen(direkt, "alte Einstellungen");
+            QString unveränderlich;
+            Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {
+                if (s != Ausgabe_Schritt::Vor_Umbenennen || !umbenennen) return;
+                ASSERT_EQ(neue().size(), 1);
+                unveränderlich = echt + u'/' + neue().first();
+                ASSERT_TRUE(Unveränderlich(unveränderlich));
+            });
+            QString grund;
+            Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
+            EXPECT_FALSE(Ausgabe_Schreiben(
+                ziel,
+                [&](QIODevice& g) {
+                    g.write("neue Einstellungen");
+                    return umbenennen;
+                },
+                &f, &grund));
+            Ausgabe_Eingriff_Setzen({});
+            if (!unveränderlich.isEmpty()) {
+                Unveränderlich(unveränderlich, false);
+                QFile::remove(unveränderlich);
+            }
+            EXPECT_EQ(Inhalt(direkt), "alte Einstellungen");
+            EXPECT_EQ(grund.contains(QStringLiteral("sie wurde unverändert wiederhergestellt.")), umbenennen)
+                << grund.toStdString();
+            EXPECT_TRUE(neue().isEmpty()) << neue().join(u' ').toStdString();
+            QFile::remove(direkt);
+        }
+    });
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "project/Projektdatei.h"
 #include "platform/Ausgabe_Datei.h"
 #include "platform/Os_Sperre.h"
+#include "testing/Fuse_Sicht.h"
 #include "testing/Unprivileged.h"
+#include "testing/Zwischenspeicher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,19 +81,31 @@ protected:
     }
 };
 
+// A failure or an end of the process at any step leaves a whole project
+// under its name and the previous backup as it was until the save stands:
+// only then does the backup's successor (the file the save replaced) take
+// its place. A failed step leaves no new file beside the project.
 TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectUnderItsName)
 {
     const Speicher_Schritt schritte[] = {Speicher_Schritt::Anlegen,  Speicher_Schritt::Schreiben,
                                          Speicher_Schritt::Sperren,  Speicher_Schritt::Sicherung,
-                                         Speicher_Schritt::Ersetzen, Speicher_Schritt::Ordner};
+                                         Speicher_Schritt::Ersetzen, Speicher_Schritt::Sicherung_Ersetzen,
+                                         Speicher_Schritt::Ordner};
     for (const Speicher_Eingriff eingriff : {Speicher_Eingriff::Fehler, Speicher_Eingriff::Abbruch}) {
         for (const Speicher_Schritt schritt : schritte) {
             const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+            const QString backup = Pfad(QStringLiteral("a.XXX"));
+            const QByteArray erste = Inhalt(pfad);
+            projekt.Haltung(1, 1).Länge = 66.0f;
+            dokument.set_Save(true);
+            ASSERT_TRUE(Sub_Save(u, QString()));
             const QByteArray alt = Inhalt(pfad);
+            ASSERT_EQ(Inhalt(backup), erste);
             const std::string fall =
                 std::to_string(static_cast<int>(eingriff)) + "/" + std::to_string(static_cast<int>(schritt));
             projekt.Haltung(1, 1).Länge = 77.0f;
             dokument.set_Save(true);
+            messages.Clear_Log();
             Eingriff_Schritte schritte(
                 [&](Speicher_Schritt s) { return s == schritt ? eingriff : Speicher_Eingriff::Keiner; });
             u.Speicher = &schritte;
@@ -101,13 +115,21 @@ TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectU
             else
                 gesichert = Sub_Save(u, QString());
             u.Speicher = nullptr;
-            // The new file has taken the name only once the folder step is reached.
-            const bool neu_da = schritt == Speicher_Schritt::Ordner;
+            // The new file has the name from the backup's step on; the
+            // backup has its successor from the folder's step on.
+            const bool neu_da = schritt >= Speicher_Schritt::Sicherung_Ersetzen;
+            const bool backup_neu = schritt == Speicher_Schritt::Ordner;
             EXPECT_EQ(gesichert, neu_da && eingriff == Speicher_Eingriff::Fehler) << fall;
             EXPECT_TRUE(Vollständig(pfad)) << fall;
             EXPECT_EQ(Inhalt(pfad) == alt, !neu_da) << fall;
+            EXPECT_EQ(Inhalt(backup), backup_neu ? alt : erste) << fall;
             if (eingriff == Speicher_Eingriff::Fehler) {
                 EXPECT_TRUE(Neue_Dateien().isEmpty()) << fall;
+                // A backup that could not be renewed is told; the save stands.
+                const bool erneuert_gesagt =
+                    !messages.Log().empty() &&
+                    messages.Log()[0].prompt.contains(QStringLiteral("konnte nicht erneuert werden"));
+                EXPECT_EQ(erneuert_gesagt, schritt == Speicher_Schritt::Sicherung_Ersetzen) << fall;
             }
             // The next save goes through, whatever a crash left beside it.
             dokument.set_Save(true);
@@ -116,7 +138,8 @@ TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectU
             EXPECT_TRUE(Inhalt(pfad).contains("77.000") || Inhalt(pfad).contains("=77")) << fall;
             EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad)) << fall;
             Unlock_File(sperre);
-            for (const QString& rest : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(Pfad(rest));
+            for (const QString& rest : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(Pfad(rest));
         }
     }
 }
@@ -226,16 +249,19 @@ TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSav
 // The rename of a save fails after the project's name was taken from its
 // file: a FUSE view without lock forwarding moved the open project aside
 // before it renamed the new file over it, and another run's cleanup through
-// another path had taken the new file. Before the failure is told, the
+// another path had taken the new file; the view's cache still answers by
+// the name with the file moved aside. Before the failure is told, the
 // project's bytes stand under its name again, held by the project's lock;
 // a file another program put under the name stays, and the project's bytes
-// are kept in the backup. "bleibt unverändert" only where it is so.
+// are kept in the backup. "bleibt unverändert" only where it is so, and
+// nothing new stands beside the project (the backup as it was).
 class Beiseite_Schritte : public Speicher_Schritte {
 public:
     enum class Art : uint8_t { Nichts, Beiseite, Beiseite_Fremd };
-    explicit Beiseite_Schritte(Art art) : art_(art) {}
+    Beiseite_Schritte(Art art, Zwischenspeicher& cache) : art_(art), cache_(cache) {}
     int Ersetzen(const QString& neu, const QString& ziel) override
     {
+        cache_.Merken(ziel);
         if (art_ == Art::Nichts) return EIO;
         ::unlink(QFile::encodeName(neu).constData());
         const QByteArray beiseite =
@@ -252,6 +278,7 @@ public:
 
 private:
     Art art_;
+    Zwischenspeicher& cache_;
 };
 
 TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProjectBack)
@@ -270,12 +297,15 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProje
         {Art::Beiseite_Fremd, false, "Unter dem Namen steht inzwischen eine andere Datei"},
     };
     for (const Fall& fall : fälle) {
+        SCOPED_TRACE(static_cast<int>(fall.art));
         const QString pfad = Gespeichert(QStringLiteral("Kanal.Massen"));
         const QString backup = Pfad(QStringLiteral("Kanal.XXX"));
         const QByteArray alt = Inhalt(pfad);
+        const QByteArray backup_vorher = Inhalt(backup);
         projekt.Haltung(1, 1).Länge = 77.0f;
         dokument.set_Save(true);
-        Beiseite_Schritte schritte(fall.art);
+        Zwischenspeicher cache;
+        Beiseite_Schritte schritte(fall.art, cache);
         u.Speicher = &schritte;
         messages.Clear_Log();
         EXPECT_FALSE(Sub_Save(u, QString()));
@@ -287,6 +317,7 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProje
         EXPECT_TRUE(dokument.Save_Enabled());
         if (fall.projekt_unter_dem_namen) {
             EXPECT_EQ(Inhalt(pfad), alt);
+            EXPECT_EQ(Inhalt(backup), backup_vorher);
             // Held by the project's lock, as before the save.
             EXPECT_TRUE(sperre.Holds(pfad));
             int fehler = 0;
@@ -302,6 +333,93 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProje
     }
 }
 
+// The same through a real FUSE view with its caches (bindfs): its rename
+// fails after it moved the open project aside, while a stat by the name
+// still shows the file moved aside. The project stands under its name
+// again, held by the lock, and the message says so; nothing new stands
+// beside it.
+class Sicht_Schritte : public Speicher_Schritte {
+public:
+    Sicht_Schritte(QString echt) : echt_(std::move(echt)) {}
+    int Ersetzen(const QString& neu, const QString& ziel) override
+    {
+        direkt_ = echt_ + u'/' + QFileInfo(neu).fileName();
+        if (!Unveränderlich(direkt_)) return EIO;
+        return Speicher_Schritte::Ersetzen(neu, ziel);
+    }
+    void Aufräumen() const
+    {
+        if (direkt_.isEmpty()) return;
+        Unveränderlich(direkt_, false);
+        QFile::remove(direkt_);
+    }
+
+private:
+    QString echt_;
+    QString direkt_;
+};
+
+TEST_F(Projekt_Speichern_Test, AFailedRenameThroughAFuseViewPutsTheProjectBack)
+{
+    Durch_Fuse_Sicht([&](const QString& echt, const QString& sicht) {
+        Sub_New(u);
+        projekt.Haltung(1, 1).Länge = 12.5f;
+        const QString pfad = sicht + QStringLiteral("/Kanal.Massen");
+        ASSERT_TRUE(Sub_Save(u, pfad));
+        const QString direkt = echt + QStringLiteral("/Kanal.Massen");
+        const QByteArray alt = Inhalt(direkt);
+        projekt.Haltung(1, 1).Länge = 77.0f;
+        dokument.set_Save(true);
+        Sicht_Schritte schritte(echt);
+        u.Speicher = &schritte;
+        messages.Clear_Log();
+        EXPECT_FALSE(Sub_Save(u, QString()));
+        u.Speicher = nullptr;
+        schritte.Aufräumen();
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(
+            QStringLiteral("war danach nicht mehr unter ihrem Namen zu finden; sie wurde unverändert "
+                           "wiederhergestellt.")))
+            << messages.Log()[0].prompt.toStdString();
+        EXPECT_EQ(Inhalt(direkt), alt);
+        EXPECT_FALSE(QFileInfo::exists(echt + QStringLiteral("/Kanal.XXX")));
+        EXPECT_TRUE(sperre.Holds(pfad));
+        EXPECT_TRUE(QDir(echt).entryList({QStringLiteral("*korvat-neu*")}, QDir::Files | QDir::Hidden).isEmpty());
+        Unlock_File(sperre);
+    });
+}
+
+// In a folder with the sticky bit that several users share, another user's
+// project the user may write (0666) cannot be replaced by the user: the
+// save says so and makes nothing beside it (no backup's second name of the
+// other user's file, which the user could not remove again).
+TEST_F(Projekt_Speichern_Test, ASaveThatTheStickyBitForbidsMakesNothing)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the project must be another user's: root makes it so";
+    const QString geteilt = Pfad(QStringLiteral("geteilt"));
+    ASSERT_TRUE(QDir().mkdir(geteilt));
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("heim"))));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(geteilt).constData(), 01777), 0);
+    const QString pfad = Gespeichert(QStringLiteral("geteilt/a.Massen"));
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0666), 0);
+    const QByteArray alt = Inhalt(pfad);
+    const QStringList vorher = QDir(geteilt).entryList(QDir::Files | QDir::Hidden);
+    projekt.Haltung(1, 1).Länge = 99.0f;
+    dokument.set_Save(true);
+    messages.Clear_Log();
+    Run_Unprivileged(Pfad(QStringLiteral("heim")), [&] {
+        EXPECT_FALSE(Sub_Save(u, QString()));
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_TRUE(
+            messages.Log()[0].prompt.contains(QStringLiteral("(für mehrere Benutzer freigegeben, mit Sticky-Bit)")))
+            << messages.Log()[0].prompt.toStdString();
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("bleibt unverändert.")));
+        EXPECT_EQ(Inhalt(pfad), alt);
+        EXPECT_EQ(QDir(geteilt).entryList(QDir::Files | QDir::Hidden), vorher);
+    });
+}
+
 // A first save whose rename fails had no earlier file under the name: the
 // message speaks of none and leaves nothing behind.
 TEST_F(Projekt_Speichern_Test, AFailedFirstSaveSpeaksOfNoEarlierFile)
@@ -309,7 +427,8 @@ TEST_F(Projekt_Speichern_Test, AFailedFirstSaveSpeaksOfNoEarlierFile)
     Sub_New(u);
     projekt.Haltung(1, 1).Länge = 12.5f;
     const QString pfad = Pfad(QStringLiteral("Neu.Massen"));
-    Beiseite_Schritte schritte(Beiseite_Schritte::Art::Nichts);
+    Zwischenspeicher cache;
+    Beiseite_Schritte schritte(Beiseite_Schritte::Art::Nichts, cache);
     u.Speicher = &schritte;
     messages.Clear_Log();
     EXPECT_FALSE(Sub_Save(u, pfad));
@@ -323,32 +442,34 @@ TEST_F(Projekt_Speichern_Test, AFailedFirstSaveSpeaksOfNoEarlierFile)
     EXPECT_TRUE(Neue_Dateien().isEmpty());
 }
 
-// On a volume without hard links (FAT) the backup is a copy: written as a
-// new file and renamed into place, so a run killed during the copy leaves
-// the previous backup whole, and a copy that ends puts the saved version
-// there.
+// On a volume without hard links (FAT) the backup's successor is a copy,
+// written as a new file beside it; a link to a name that is taken says
+// EEXIST there first. The previous backup stands until the save stands: a
+// run killed during the copy and a copy that fails (a full stick) leave it
+// whole, the failed one the project too and nothing beside them; a copy
+// that ends puts the saved version there.
 class Ohne_Links_Schritte : public Speicher_Schritte {
 public:
-    explicit Ohne_Links_Schritte(bool töten) : töten_(töten) {}
-    int Verknüpfen(const QString&, const QString&) override
-    {
-        in_kopie_ = true;
-        return EPERM;
-    }
+    enum class Kopie : uint8_t { Ganz, Getötet, Fehlgeschlagen };
+    explicit Ohne_Links_Schritte(Kopie kopie) : kopie_(kopie) {}
+    int Verknüpfen(const QString&, const QString&) override { return ++links_ == 1 ? EEXIST : EPERM; }
     int Schreiben(int fd, const char* bytes, qsizetype size) override
     {
-        if (in_kopie_ && töten_) ::kill(::getpid(), SIGKILL);
+        if (links_ > 0 && kopie_ == Kopie::Getötet) ::kill(::getpid(), SIGKILL);
+        if (links_ > 0 && kopie_ == Kopie::Fehlgeschlagen) return ENOSPC;
         return Speicher_Schritte::Schreiben(fd, bytes, size);
     }
 
 private:
-    bool töten_;
-    bool in_kopie_ = false;
+    Kopie kopie_;
+    int links_ = 0;
 };
 
 TEST_F(Projekt_Speichern_Test, ABackupCopyCutOffLeavesThePreviousBackup)
 {
-    for (const bool töten : {true, false}) {
+    using Kopie = Ohne_Links_Schritte::Kopie;
+    for (const Kopie kopie : {Kopie::Getötet, Kopie::Fehlgeschlagen, Kopie::Ganz}) {
+        SCOPED_TRACE(static_cast<int>(kopie));
         const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
         const QString backup = Pfad(QStringLiteral("a.XXX"));
         const QByteArray erste = Inhalt(pfad);
@@ -360,16 +481,22 @@ TEST_F(Projekt_Speichern_Test, ABackupCopyCutOffLeavesThePreviousBackup)
         ASSERT_NE(zweite, erste);
         projekt.Haltung(1, 1).Länge = 44.0f;
         dokument.set_Save(true);
-        Ohne_Links_Schritte schritte(töten);
+        messages.Clear_Log();
+        Ohne_Links_Schritte schritte(kopie);
         u.Speicher = &schritte;
-        if (töten)
+        if (kopie == Kopie::Getötet)
             EXPECT_TRUE(Im_Kind_Getötet([&] { Sub_Save(u, QString()); }));
         else
-            EXPECT_TRUE(Sub_Save(u, QString()));
+            EXPECT_EQ(Sub_Save(u, QString()), kopie == Kopie::Ganz);
         u.Speicher = nullptr;
-        EXPECT_EQ(Inhalt(backup), töten ? erste : zweite) << töten;
-        if (töten) {
+        EXPECT_EQ(Inhalt(backup), kopie == Kopie::Ganz ? zweite : erste);
+        if (kopie != Kopie::Ganz) {
             EXPECT_EQ(Inhalt(pfad), zweite);
+        }
+        if (kopie == Kopie::Fehlgeschlagen) {
+            EXPECT_TRUE(Neue_Dateien().isEmpty());
+            ASSERT_EQ(messages.Log().size(), 1u);
+            EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("bleibt unverändert.")));
         }
         Unlock_File(sperre);
         for (const QString& rest : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Pfad(rest));

@@ -36,7 +36,7 @@ inline QByteArray Inhalt(const QString& pfad)
 // The steps of a save as the tests name them, and what a test makes of one:
 // a failure as the system reports it, or the end of the process there (as
 // when the program is killed at that point: nothing after it runs).
-enum class Speicher_Schritt : uint8_t { Anlegen, Schreiben, Sperren, Sicherung, Ersetzen, Ordner };
+enum class Speicher_Schritt : uint8_t { Anlegen, Schreiben, Sperren, Sicherung, Ersetzen, Sicherung_Ersetzen, Ordner };
 enum class Speicher_Eingriff : uint8_t { Keiner, Fehler, Abbruch };
 
 // The system's steps of a save, each asked first what to make of it.
@@ -59,13 +59,18 @@ public:
     {
         return Vor(Speicher_Schritt::Sperren, [&] { return Speicher_Schritte::Sperren(fd); });
     }
-    int Sicherung(const QString& ziel, const QString& backup) override
+    int Sicherung(const QString& ziel, const QString& backup, QString& nachfolger) override
     {
-        return Vor(Speicher_Schritt::Sicherung, [&] { return Speicher_Schritte::Sicherung(ziel, backup); });
+        return Vor(Speicher_Schritt::Sicherung, [&] { return Speicher_Schritte::Sicherung(ziel, backup, nachfolger); });
     }
     int Ersetzen(const QString& neu, const QString& ziel) override
     {
         return Vor(Speicher_Schritt::Ersetzen, [&] { return Speicher_Schritte::Ersetzen(neu, ziel); });
+    }
+    int Sicherung_Ersetzen(const QString& nachfolger, const QString& backup) override
+    {
+        return Vor(Speicher_Schritt::Sicherung_Ersetzen,
+                   [&] { return Speicher_Schritte::Sicherung_Ersetzen(nachfolger, backup); });
     }
     int Ordner_Sichern(const QString& datei) override
     {
