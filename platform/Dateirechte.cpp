@@ -82,6 +82,9 @@ void Vom_Projekt(int fd, const QString& projekt, bool ordner)
     if (::stat(QFile::encodeName(projekt).constData(), &p) != 0 || !S_ISREG(p.st_mode)) return;
     struct stat neu {};
     if (::fstat(fd, &neu) != 0) return;
+    // What an administrator's run makes beside a user's project is the
+    // user's, where it has no owner of its own yet (only root may give it).
+    if (::geteuid() == 0 && neu.st_uid == 0 && p.st_uid != 0) (void)::fchown(fd, p.st_uid, static_cast<gid_t>(-1));
     if (neu.st_gid != p.st_gid) (void)::fchown(fd, static_cast<uid_t>(-1), p.st_gid);
     mode_t fremde = p.st_mode & 0066;
     // A folder is entered where it may be read.
@@ -173,9 +176,14 @@ void Rechte_Übernehmen(int fd, const QString& vorbild)
     struct stat alt {};
     if (::stat(name.constData(), &alt) != 0 || !S_ISREG(alt.st_mode)) return;
     struct stat neu {};
-    // Only a member of the group (or root) may give it; the owner stays the
-    // writer's, as the system allows nothing else.
-    if (::fstat(fd, &neu) == 0 && neu.st_gid != alt.st_gid) (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
+    // Only a member of the group (or root) may give it, and only root the
+    // owner: a run of an administrator leaves the file the user's, where
+    // another's run makes it the writer's, as the system allows nothing
+    // else.
+    if (::fstat(fd, &neu) == 0) {
+        if (neu.st_uid != alt.st_uid) (void)::fchown(fd, alt.st_uid, static_cast<gid_t>(-1));
+        if (neu.st_gid != alt.st_gid) (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
+    }
     // After the group: a change of group may clear the set-group-ID bit.
     const bool eigen = Im_Eigenen_Ordner(vorbild);
     (void)::fchmod(fd, alt.st_mode & (eigen ? 07700 : 07777));

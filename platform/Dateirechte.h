@@ -3,8 +3,8 @@
 // it. A save or an output writes its new file beside the old one and renames
 // it over the old one's name, which the folder's permission allows whatever
 // the old file's own: so the old file's permission is asked first, and the
-// new file takes over its mode bits, group and access list, as an edit in
-// place would have kept them. What the program creates beside a project (its
+// new file takes over its owner (where the writer may give it: root), mode
+// bits, group and access list, as an edit in place would have kept them. What the program creates beside a project (its
 // side files, its exports and their folder, a print into a file, a saved
 // protocol) is the project's group's as much as the project is: it takes the
 // project file's group and its group and other permission bits.
@@ -44,9 +44,9 @@ QString Ersetzen_Fehler_Text(int fehler, const QString& pfad);
 int Ersetzen_Verboten(const QString& pfad);
 
 // Gives fd, a new file that is to take the place of the regular file at
-// vorbild (a link is followed), vorbild's mode bits, its group where this
-// user may set it (root, or a member of the group) and its access list where
-// it has one; in a folder of the user's own (Eigener_Ordner) only the
+// vorbild (a link is followed), vorbild's owner where this user may set it
+// (root), its mode bits, its group where this user may set it (root, or a
+// member of the group) and its access list where it has one; in a folder of the user's own (Eigener_Ordner) only the
 // owner's bits, so that a file there never keeps rights for others. Nothing
 // happens when there is no such file; what the system refuses is passed
 // over, and the new file keeps what it was created with.
@@ -72,7 +72,9 @@ bool Beim_Projekt(const QString& pfad, const QString& projekt);
 // Gives fd, a new file of a project's (a side file or an export, new or in
 // another's place), the project file's group where this user may set it and
 // the project's group and other permission bits; the owner's bits stay as
-// they are. Nothing happens when there is no project file.
+// they are. A run of root's leaves no file of root's there: one it would be
+// becomes the project owner's. Nothing happens when there is no project
+// file.
 void Rechte_Vom_Projekt(int fd, const QString& projekt);
 
 // The same for a folder made for a project's files (its export folder): the

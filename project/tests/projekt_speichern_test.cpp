@@ -389,6 +389,39 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameThroughAFuseViewPutsTheProjectBack)
     });
 }
 
+// An administrator's run (root) on a user's project leaves the project, its
+// backup and its log the user's, the log also where the run makes it anew.
+TEST_F(Projekt_Speichern_Test, ASaveByRootKeepsTheOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file another owner";
+    constexpr uid_t benutzer = 65534;
+    for (const bool log_da : {true, false}) {
+        SCOPED_TRACE(log_da);
+        const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+        const QString log = Pfad(QStringLiteral("a.Protokoll"));
+        const QString backup = Pfad(QStringLiteral("a.XXX"));
+        if (!log_da) {
+            ASSERT_TRUE(QFile::remove(log));
+        }
+        for (const QString& datei : {pfad, log}) {
+            if (QFileInfo::exists(datei)) {
+                ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), benutzer, benutzer), 0);
+            }
+        }
+        projekt.Haltung(1, 1).Länge = 55.0f;
+        dokument.set_Save(true);
+        ASSERT_TRUE(Sub_Save(u, QString()));
+        for (const QString& datei : {pfad, log, backup}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0) << datei.toStdString();
+            EXPECT_EQ(st.st_uid, benutzer) << datei.toStdString();
+            EXPECT_EQ(st.st_gid, benutzer) << datei.toStdString();
+        }
+        Unlock_File(sperre);
+        for (const QString& rest : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(Pfad(rest));
+    }
+}
+
 // In a folder with the sticky bit that several users share, another user's
 // project the user may write (0666) cannot be replaced by the user: the
 // save says so and makes nothing beside it (no backup's second name of the
