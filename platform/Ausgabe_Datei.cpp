@@ -199,8 +199,11 @@ struct Ausgabe_Datei::Daten {
     bool Beurteilen(bool* ersetzt)
     {
         struct stat st {};
-        const QByteArray name = QFile::encodeName(wirklich);
-        bool da = ::lstat(name.constData(), &st) == 0;
+        bool da = Name_Befragen(wirklich, st, false);
+        const int warum = da ? 0 : errno;
+        // Refused only for what the volume holds now: a view's cache may
+        // still show a link or a folder removed through another path.
+        if (da && !S_ISREG(st.st_mode) && Im_Ordner_Nachsehen(wirklich).stand == Im_Ordner::Fehlt) da = false;
         if (da) {
             if (S_ISLNK(st.st_mode)) {
                 if (art.verweis != Ausgabe_Verweis::Ersetzen)
@@ -209,8 +212,8 @@ struct Ausgabe_Datei::Daten {
             } else if (!S_ISREG(st.st_mode)) {
                 return Verweigern(QStringLiteral("ist keine gewöhnliche Datei und wird nicht überschrieben."));
             }
-        } else if (errno != ENOENT) {
-            return Fehlgeschlagen(errno);
+        } else if (warum != ENOENT && warum != 0) {
+            return Fehlgeschlagen(warum);
         }
         if (art.schutz) {
             const QString warum = art.schutz(ziel);

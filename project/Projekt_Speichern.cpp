@@ -11,6 +11,7 @@
 #include "platform/Ausgabe_Datei.h"
 #include "platform/Datei_Lesen.h"
 #include "platform/Dateirechte.h"
+#include "platform/Namens_Stand.h"
 #include "platform/Os_Sperre.h"
 #include "platform/System_Fehler.h"
 #include "project/Parameter.h"
@@ -441,13 +442,19 @@ QString Protokoll_Anhängen(const QString& datei, const QString& zeile)
     const QString log = Change_Extension(datei, QStringLiteral("Protokoll"));
     QByteArray inhalt;
     struct stat st {};
-    if (::lstat(QFile::encodeName(log).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        QFile alt(log);
-        const int e = alt.open(QIODevice::ReadOnly) ? Bis_Zum_Ende_Lesen(alt.handle(), inhalt) : 0;
-        if (!alt.isOpen() || e != 0)
-            return Ausgabe_Meldung(
-                log, Ausgabe_Fehler::Nicht_Schreibbar,
-                QStringLiteral("Sie kann nicht gelesen werden: ") + (e ? System_Error_Text(e) : alt.errorString()));
+    if (Name_Befragen(log, st, false) && S_ISREG(st.st_mode)) {
+        const int fd = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int e = fd < 0 ? errno : Bis_Zum_Ende_Lesen(fd, inhalt);
+        if (fd >= 0) ::close(fd);
+        // Gone between the look and the open (another run replaced it, or
+        // a view's cache showed one from before): the log is new.
+        if (e == ENOENT) {
+            inhalt.clear();
+            e = 0;
+        }
+        if (e)
+            return Ausgabe_Meldung(log, Ausgabe_Fehler::Nicht_Schreibbar,
+                                   QStringLiteral("Sie kann nicht gelesen werden: ") + System_Error_Text(e));
     }
     inhalt += Ansi_Encode(zeile + Crlf);
     Ausgabe_Art art;

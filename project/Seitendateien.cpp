@@ -2,6 +2,7 @@
 
 #include "common/Dateien.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Namens_Stand.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,16 @@ bool Ist_Neu_Name(const QString& pfad, const QString& datei)
 
 bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Whether the file at pfad is the output's (ausgabe: its state) by device
+// and inode, as the volume says now: a view's cache may still show a
+// removed side file with the inode the volume has given the output since,
+// so the side file's name must stand in its folder's listing too.
+bool Dieselbe_Datei(const QString& pfad, const struct stat& ausgabe)
+{
+    struct stat st {};
+    return Name_Befragen(pfad, st) && Gleich(st, ausgabe) && Im_Ordner_Nachsehen(pfad).stand != Im_Ordner::Fehlt;
+}
+
 }  // namespace hier
 }  // namespace
 
@@ -48,17 +59,14 @@ bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_dat
 {
     if (pfad.isEmpty() || massen_datei.isEmpty()) return false;
     struct stat ausgabe_st {};
-    const bool ausgabe_da = ::stat(QFile::encodeName(pfad).constData(), &ausgabe_st) == 0;
+    const bool ausgabe_da = Name_Befragen(pfad, ausgabe_st);
     const QStringList ausgabe = hier::Formen(pfad);
     for (const QString& p : hier::Formen(massen_datei)) {
         const QString seiten[] = {p, Change_Extension(p, QStringLiteral("XXX")),
                                   Change_Extension(p, QStringLiteral("Protokoll")),
                                   Change_Extension(p, QStringLiteral("Def")), p + QStringLiteral("_LOCK")};
         for (const QString& s : seiten) {
-            if (ausgabe.contains(s)) return true;
-            struct stat st {};
-            if (ausgabe_da && ::stat(QFile::encodeName(s).constData(), &st) == 0 && hier::Gleich(st, ausgabe_st))
-                return true;
+            if (ausgabe.contains(s) || (ausgabe_da && hier::Dieselbe_Datei(s, ausgabe_st))) return true;
             for (const QString& o : ausgabe)
                 if (hier::Ist_Neu_Name(o, s)) return true;
         }
@@ -74,14 +82,12 @@ QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei
     if (!massen_datei.isEmpty()) ordner << QFileInfo(massen_datei).absolutePath();
     if (!path_data.isEmpty()) ordner << path_data;
     struct stat ausgabe_st {};
-    const bool ausgabe_da = ::stat(QFile::encodeName(pfad).constData(), &ausgabe_st) == 0;
+    const bool ausgabe_da = Name_Befragen(pfad, ausgabe_st);
     const QStringList ausgabe = hier::Formen(pfad);
     for (const QString& o : ordner) {
         for (const QString& name : {QStringLiteral("Material.txt"), QStringLiteral("Material.Protokoll")}) {
             for (const QString& k : hier::Formen(QDir(o).filePath(name))) {
-                struct stat st {};
-                if (ausgabe.contains(k) ||
-                    (ausgabe_da && ::stat(QFile::encodeName(k).constData(), &st) == 0 && hier::Gleich(st, ausgabe_st)))
+                if (ausgabe.contains(k) || (ausgabe_da && hier::Dieselbe_Datei(k, ausgabe_st)))
                     return QStringLiteral(
                         "ist die Rohr-Material-Liste oder ihr Protokoll und wird nicht "
                         "überschrieben.");

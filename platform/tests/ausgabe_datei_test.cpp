@@ -520,6 +520,25 @@ TEST_F(Ausgabe, EinFehlgeschlagenesUmbenennenLegtDasZielZurück)
     }
 }
 
+// What a view's cache still shows under the target after it went through
+// another path (here a folder) refuses nothing: the volume holds none now,
+// and the output is written.
+TEST_F(Ausgabe, WasNurEinCacheNochZeigtWirdNichtVerweigert)
+{
+    const QString ziel = Pfad(QStringLiteral("liste.tsv"));
+    ASSERT_TRUE(QDir().mkdir(ziel));
+    Zwischenspeicher cache;
+    cache.Merken(ziel);
+    ASSERT_TRUE(QDir().rmdir(ziel));
+    QString grund;
+    Ausgabe_Fehler f = Ausgabe_Fehler::Verweigert;
+    EXPECT_TRUE(Ausgabe_Schreiben(ziel, QByteArray("Zeile\n"), &f, &grund)) << grund.toStdString();
+    EXPECT_EQ(f, Ausgabe_Fehler::Keiner);
+    EXPECT_EQ(Inhalt(ziel), "Zeile\n");
+    EXPECT_GT(cache.Gelogen(), 0);
+    EXPECT_TRUE(Reste().isEmpty());
+}
+
 // The same through a real FUSE view with its caches: its rename fails
 // after it has moved the open target aside, while a stat by the name still
 // shows the file moved aside. The old file stands under its name again
