@@ -69,7 +69,7 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     if (!sitzung.Speichern()) {
         Hinweis(QStringLiteral("'") + projekt.Massen_Datei + QStringLiteral("' konnte nicht gespeichert werden."));
         sitzung.Dokument().Sperre_Lösen();
-        return Exit_Speichern;
+        return sitzung.Datei_Geändert() ? Exit_Datei_Geändert : Exit_Speichern;
     }
 
     // The end of the program: the project was just saved, so the save
@@ -123,7 +123,9 @@ int Auskunft_Geben(const Kommandozeile& k)
                       "  9  gespeichert, aber Haltungen wurden ohne ihr Rohr gerechnet (jede auf der\n"
                       "     Fehlerausgabe genannt)\n"
                       "  10 die Rohr-Material-Liste Material.txt fehlt, ist unlesbar oder ohne verwendbaren Eintrag\n"
-                      "  13 keine Anzeige für das Fenster (keine genannt, oder die genannte antwortet nicht)\n")
+                      "  13 keine Anzeige für das Fenster (keine genannt, oder die genannte antwortet nicht)\n"
+                      "  14 die Projektdatei wurde während des Laufs ersetzt, geändert oder gelöscht; nichts\n"
+                      "     gespeichert\n")
                 : QStringLiteral("korvat1610 ") + Programm_Version_Text() + QLatin1Char('\n');
     Standard_Ausgeben(stdout, text.toLocal8Bit());
     return Exit_OK;

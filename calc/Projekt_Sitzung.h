@@ -102,6 +102,8 @@ public:
     bool Speichern(const QString& datei = QString());
     // The side files (the save log) a save of this session could not write.
     const QStringList& Ungeschriebene_Seitendateien() const { return umfeld_.Gemeldete_Seitendateien; }
+    // The last save was refused: the file on disk is no longer the one read.
+    bool Datei_Geändert() const { return umfeld_.Datei_Geändert; }
     bool Speichern_Unter();
     // Save as while the project has no file, else save.
     bool Projekt_Speichern();

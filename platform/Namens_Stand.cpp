@@ -70,6 +70,23 @@ void Name_Aufgefrischt(const QString& pfad)
     if (hier::Eingriff()) hier::Eingriff()(pfad, Namens_Frage::Aufgefrischt, nullptr);
 }
 
+Datei_Stempel Stempel_Aus(const struct stat& st)
+{
+    Datei_Stempel s;
+    s.Gültig = true;
+    s.Gerät = st.st_dev;
+    s.Knoten = st.st_ino;
+    s.Größe = st.st_size;
+    s.Zeit_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+Datei_Stempel Stempel_Von(const QString& pfad)
+{
+    struct stat st {};
+    return Name_Befragen(pfad, st) ? Stempel_Aus(st) : Datei_Stempel{};
+}
+
 void Namens_Eingriff_Setzen(std::function<bool(const QString&, Namens_Frage, struct stat*)> eingriff)
 {
     hier::Eingriff() = std::move(eingriff);

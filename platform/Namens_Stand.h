@@ -46,6 +46,22 @@ bool Name_Befragen(const QString& pfad, struct stat& st, bool folgen = true);
 // volume's.
 void Name_Aufgefrischt(const QString& pfad);
 
+// One state of a file on disk: a save writes a new file (a new inode) and
+// every write changes its size or time.
+struct Datei_Stempel {
+    bool Gültig = false;
+    dev_t Gerät = 0;
+    ino_t Knoten = 0;
+    off_t Größe = 0;
+    int64_t Zeit_ns = 0;
+    bool operator==(const Datei_Stempel&) const = default;
+};
+Datei_Stempel Stempel_Aus(const struct stat& st);
+// The file pfad names (a link followed), by Name_Befragen: invalid where
+// none stands there. Whether it is still there, past a cache, the folder
+// tells (Im_Ordner_Nachsehen).
+Datei_Stempel Stempel_Von(const QString& pfad);
+
 // How a test makes the volume answer as a cache does: the hook is asked
 // before each question Name_Befragen puts (frage Stand: true with st filled
 // answers it, as a cache answers from before) and told of each

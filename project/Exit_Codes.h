@@ -25,6 +25,8 @@ enum Exit_Code : int {
                                    // document kind composes no pages
     Exit_Ausgabe_Verweigert = 12,  // the output is the project, a side file, a catalogue, a link or no regular file
     Exit_Keine_Anzeige = 13,       // a start that needs a window has no display to show it on
+    Exit_Datei_Geändert = 14,      // the project file was replaced, changed or removed on disk while the run
+                                   // had it open: it is not written over (nothing saved)
 };
 
 // The code of an open that did not end with the project open.

@@ -14,6 +14,7 @@
 #include "project/Seitendateien.h"
 #include "project/Projektdatei.h"
 #include "project/Strang.h"
+#include "platform/Namens_Stand.h"
 
 #include <QFile>
 
@@ -115,6 +116,7 @@ void Berechnen(Projekt_Umfeld& u)
 // where it is another.
 void Datei_Übernehmen(Projekt_Umfeld& u, const QString& datei)
 {
+    u.Projekt_Stand = {datei, Stempel_Von(datei), false};
     u.dokument.Ändern(Projektdatei_Namen(datei, Change_Extension(datei, QStringLiteral("Def"))));
     u.dokument.Caption(datei);
     Lock_File(u.sperre, datei, u.messages, {}, [&u] { u.fenster.Splash_Schließen(); });
@@ -129,30 +131,6 @@ void Programm_Einstellungen(Projekt_Umfeld& u, const QString& datei)
     Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini, Str_Trim(datei), true, &u.messages);
     Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), ini, Get_Parent_Path(datei, QString()), false,
               &u.messages);
-}
-
-// What identifies one state of a file on disk: a save writes a new file
-// (new inode) and every write changes size or time.
-struct Datei_Stempel {
-    bool Gültig = false;
-    dev_t Gerät = 0;
-    ino_t Knoten = 0;
-    off_t Größe = 0;
-    int64_t Zeit_ns = 0;
-    bool operator==(const Datei_Stempel&) const = default;
-};
-
-Datei_Stempel Stempel_Von(const QString& datei)
-{
-    Datei_Stempel s;
-    struct stat st {};
-    if (::stat(QFile::encodeName(datei).constData(), &st) != 0) return s;
-    s.Gültig = true;
-    s.Gerät = st.st_dev;
-    s.Knoten = st.st_ino;
-    s.Größe = st.st_size;
-    s.Zeit_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return s;
 }
 
 // Empties every cache slot but the project's, which holds the file as it is
@@ -183,6 +161,7 @@ bool Sub_New(Projekt_Umfeld& u)
     u.cache.Refresh();
 
     u.dokument.Caption(Ohne_Namen);
+    u.Projekt_Stand = {};
     u.dokument.Ändern(hier::Neues_Projekt());
     Katalog_Des_Projekts(u);
 
@@ -546,8 +525,9 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
 
     u.dokument.Ändern(Datei_Zuordnen(datei));
     // What an earlier save wrote may have been changed on disk since: from
-    // now on the file holds what is read here.
+    // now on the file holds what is read here, as it was read.
     u.Gespeicherte_Ansicht = Ansicht_Stand{};
+    u.Projekt_Stand = {datei, st.gelesen_stempel, false};
     u.dokument.Caption(datei);
     u.dokument.set_Save(false);
     u.dokument.Ändern(Inhalt_Leeren(st.version.Revision));

@@ -137,6 +137,63 @@ QString Ziel_Von(const QString& datei)
     return ziel.isEmpty() ? info.symLinkTarget() : ziel;
 }
 
+// What became of the project file under its name since this program last
+// read or wrote it, asked of the volume itself (a view's cache answers
+// from before: platform/Namens_Stand.h): "ist ..." or "wurde ...", empty
+// where it is still that file (or none was read or written under datei).
+QString Datei_Geändert_Satz(const Projekt_Umfeld& u, const QString& datei, bool& entfernt)
+{
+    const Projekt_Datei_Stand& stand = u.Projekt_Stand;
+    entfernt = false;
+    if (!stand.Stempel.Gültig || !Gleiche_Datei(stand.Datei, datei)) return QString();
+    const QString ziel = Ziel_Von(datei);
+    const Datei_Stempel jetzt =
+        Im_Ordner_Nachsehen(ziel).stand == Im_Ordner::Fehlt ? Datei_Stempel{} : Stempel_Von(ziel);
+    if (jetzt == stand.Stempel) return QString();
+    const QString seit =
+        stand.Gespeichert ? QStringLiteral("seit dem letzten Speichern") : QStringLiteral("seit dem Öffnen");
+    if (!jetzt.Gültig) {
+        entfernt = true;
+        return QStringLiteral("ist ") + seit + QStringLiteral(" gelöscht, umbenannt oder verschoben worden.");
+    }
+    if (jetzt.Gerät != stand.Stempel.Gerät || jetzt.Knoten != stand.Stempel.Knoten)
+        return QStringLiteral("wurde ") + seit + QStringLiteral(" durch eine andere Datei ersetzt.");
+    const QString geändert = QStringLiteral("wurde ") + seit + QStringLiteral(" von einem anderen Programm geändert: ");
+    if (jetzt.Größe != stand.Stempel.Größe)
+        return geändert + QStringLiteral("sie hat jetzt ") + QString::number(jetzt.Größe) + QStringLiteral(" statt ") +
+               QString::number(stand.Stempel.Größe) + QStringLiteral(" Bytes.");
+    return geändert + QStringLiteral("zuletzt am ") +
+           QDateTime::fromMSecsSinceEpoch(jetzt.Zeit_ns / 1000000)
+               .toString(QStringLiteral("dd.MM.yyyy 'um' hh:mm:ss")) +
+           QStringLiteral(".");
+}
+
+// A project file replaced, changed or removed under its name since this
+// program read or wrote it is another's work: the window asks before the
+// save writes it (naming what happened), the batch run writes nothing. True:
+// the save may go on.
+bool Geänderte_Datei_Bestätigt(Projekt_Umfeld& u, const QString& datei)
+{
+    u.Datei_Geändert = false;
+    bool entfernt = false;
+    const QString was = Datei_Geändert_Satz(u, datei, entfernt);
+    if (was.isEmpty()) return true;
+    const QString text = QStringLiteral("Die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei +
+                         QLatin1Char('\'') + Crlf + Crlf + was;
+    if (u.Batch_Modus) {
+        Show_Message(u.messages, Msg::OK + Msg::Kritisch,
+                     text + Crlf + Crlf + QStringLiteral("Es wurde nichts gespeichert."), QStringLiteral("Speichern"));
+        u.Datei_Geändert = true;
+        return false;
+    }
+    const QString frage = entfernt ? QStringLiteral("Möchten Sie das Projekt wieder unter diesem Namen speichern?")
+                                   : QStringLiteral("Möchten Sie sie mit dem geöffneten Projekt überschreiben?");
+    const QString antwort = Show_Message(u.messages, Msg::Ja_Nein + Msg::Frage + (entfernt ? 0 : Msg::Zweiter),
+                                         text + Crlf + Crlf + frage, QStringLiteral("Speichern"));
+    Wait_Events(10);
+    return antwort == Antwort::Ja;
+}
+
 // The renames of a save reach the disk together with the folder entry.
 int Ordner_Sichern(const QString& datei)
 {
@@ -254,6 +311,10 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
             ::unlink(QFile::encodeName(gerettet).constData());
             gerettet.clear();
         }
+        // The file put back holds what the program last read or wrote.
+        struct stat zurückgelegt {};
+        if (zurück >= 0 && Gleiche_Datei(u.Projekt_Stand.Datei, datei) && ::fstat(zurück, &zurückgelegt) == 0)
+            u.Projekt_Stand.Stempel = Stempel_Aus(zurückgelegt);
         // The project is held by the file put back, as by a save's new file.
         if (zurück >= 0 && u.sperre.Holds(datei))
             Lock_Moved_To(u.sperre, datei, zurück);
@@ -289,6 +350,8 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     // The new file is in place; a failed sync of the folder only weakens
     // what survives a power cut, the save itself stands.
     schritte.Ordner_Sichern(ziel);
+    struct stat geschrieben {};
+    u.Projekt_Stand = {datei, ::fstat(fd, &geschrieben) == 0 ? Stempel_Aus(geschrieben) : Datei_Stempel{}, true};
     Lock_Moved_To(u.sperre, datei, fd);
 
     // The log and the backup are records, not part of the project: one
@@ -503,6 +566,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
         return gesichert;
     }
 
+    if (!hier::Geänderte_Datei_Bestätigt(u, datei)) return false;
     if (File_Exists(datei) && Schreibschutz(datei) != 0) return hier::Schreibgeschützt_Speichern(u, datei);
 
     // The project takes the new name only once its file is on disk.
@@ -593,8 +657,10 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
     if (hier::Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || u.dokument.Save_Enabled()) return;
     const QString& datei = projekt.Massen_Datei;
     // A project the user may not write keeps its files as they were, its
-    // list layout included.
-    if (Schreibschutz(datei) != 0) return;
+    // list layout included; so does one that is no longer the file this
+    // program read or wrote (another's work now, or none).
+    bool entfernt = false;
+    if (Schreibschutz(datei) != 0 || !hier::Datei_Geändert_Satz(u, datei, entfernt).isEmpty()) return;
     const Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
     const bool bekannt = Gleiche_Datei(stand.Datei, datei);
     // The keys go into the file in one write: a project of thousands of
@@ -629,5 +695,7 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
         // One message: the file as a whole could not take the view.
         Ini_Write_Failed(erster.sektion, erster.schlüssel, datei, erster.wert, u.messages, grund);
     }
+    // As this program wrote it.
+    if (!einträge.Empty()) u.Projekt_Stand = {datei, Stempel_Von(hier::Ziel_Von(datei)), true};
     u.fenster.Grid_Save_View(projekt.Def_Datei);
 }

@@ -26,7 +26,10 @@
 // written: no file name, the sample project (refused, save as offered
 // instead: then the result of that), a file the user may not write (refused
 // with "Datei schreibgeschützt"; the window offers save as, and the result
-// is that of save as), or a failure (told to the user).
+// is that of save as), the project's file replaced, changed or removed
+// under its name since this program read or wrote it (the window names
+// what happened and asks; a batch run writes nothing and sets
+// Datei_Geändert), or a failure (told to the user).
 bool Sub_Save(Projekt_Umfeld& u, const QString& datei);
 
 // The save dialog, then the save. False when the dialog was cancelled, the

@@ -12,6 +12,7 @@
 // or hands on gives them writable (project/tests/projekt_dokument_test.cpp
 // pins it).
 #include "common/Dateidialog.h"
+#include "platform/Namens_Stand.h"
 #include "project/Projekt_Dokument.h"
 
 #include <QString>
@@ -33,6 +34,13 @@ struct Ansicht_Stand {
     int32_t Current_Gruppierung = 0;
     QString Current_List_Index;
     std::vector<int32_t> Current_Index;  // per line
+};
+
+// The project file as an open read it or a save wrote it.
+struct Projekt_Datei_Stand {
+    QString Datei;  // its name; empty: none
+    Datei_Stempel Stempel;
+    bool Gespeichert = false;  // written by a save, else read by an open
 };
 
 // The steps by which a save puts its file on the disk, in their order, as
@@ -87,6 +95,13 @@ public:
     // The side files of the project (its save log) a save could not write,
     // each told once while the session lasts.
     QStringList Gemeldete_Seitendateien;
+    // The project file as this program last read or wrote it: a save of
+    // that name and the end's view state first ask whether the file under
+    // it is still that one (project/Projekt_Speichern.h).
+    Projekt_Datei_Stand Projekt_Stand;
+    // The last save was refused because the file under the name had been
+    // replaced, changed or removed since (the batch run's code says so).
+    bool Datei_Geändert = false;
     // The steps of a save (null: the system's).
     Speicher_Schritte* Speicher = nullptr;
     // The whole recalculation that new and open end with: the session's one

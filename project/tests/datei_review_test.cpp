@@ -143,16 +143,17 @@ TEST_F(Datei_Review_Test, AnUnchangedViewStateLeavesTheFileAlone)
     dokument.set_Tab_Index(2);
     ASSERT_TRUE(Sub_Save(u, pfad));
     ASSERT_TRUE(Sub_New(u));
-    QString datei = pfad;
-    ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
-    Unlock_File(sperre);
-    const QByteArray gespeichert = Inhalt(pfad);
+    // Dated back before the open, so that a write would show.
     const QDateTime damals(QDate(2001, 2, 3), QTime(4, 5, 6));
     {
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(damals, QFileDevice::FileModificationTime));
     }
+    QString datei = pfad;
+    ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
+    Unlock_File(sperre);
+    const QByteArray gespeichert = Inhalt(pfad);
     Ansicht_Schreiben(u);
     EXPECT_EQ(QFileInfo(pfad).lastModified(), damals);
     EXPECT_EQ(Inhalt(pfad), gespeichert);

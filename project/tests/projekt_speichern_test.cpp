@@ -15,6 +15,7 @@
 #include "testing/Zwischenspeicher.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -131,8 +132,11 @@ TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectU
                     messages.Log()[0].prompt.contains(QStringLiteral("konnte nicht erneuert werden"));
                 EXPECT_EQ(erneuert_gesagt, schritt == Speicher_Schritt::Sicherung_Ersetzen) << fall;
             }
-            // The next save goes through, whatever a crash left beside it.
+            // The next save goes through, whatever a crash left beside it;
+            // a file the killed run put under the name is not this
+            // program's, and the save asks first.
             dokument.set_Save(true);
+            if (eingriff == Speicher_Eingriff::Abbruch && neu_da) messages.Queue_Answer(Antwort::Ja);
             EXPECT_TRUE(Sub_Save(u, QString())) << fall;
             EXPECT_TRUE(Vollständig(pfad)) << fall;
             EXPECT_TRUE(Inhalt(pfad).contains("77.000") || Inhalt(pfad).contains("=77")) << fall;
@@ -318,10 +322,14 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProje
         if (fall.projekt_unter_dem_namen) {
             EXPECT_EQ(Inhalt(pfad), alt);
             EXPECT_EQ(Inhalt(backup), backup_vorher);
-            // Held by the project's lock, as before the save.
+            // Held by the project's lock, as before the save; the file put
+            // back is what the program wrote, and the next save asks nothing.
             EXPECT_TRUE(sperre.Holds(pfad));
             int fehler = 0;
             EXPECT_EQ(Os_Sperre::Test(pfad, fehler), Os_Sperre::Probe::Gehalten);
+            messages.Clear_Log();
+            EXPECT_TRUE(Sub_Save(u, QString()));
+            EXPECT_TRUE(messages.Log().empty());
         } else {
             EXPECT_EQ(Inhalt(pfad), "fremd");
             EXPECT_EQ(Inhalt(backup), alt);
@@ -387,6 +395,116 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameThroughAFuseViewPutsTheProjectBack)
         EXPECT_TRUE(QDir(echt).entryList({QStringLiteral("*korvat-neu*")}, QDir::Files | QDir::Hidden).isEmpty());
         Unlock_File(sperre);
     });
+}
+
+// A project file replaced, changed or removed under its name while the
+// project is open (a colleague moved or copied another version over it on
+// a shared drive) is never written over unasked: the window names what
+// happened and asks; "Nein" writes nothing (the end's view state neither),
+// "Ja" saves, and what stood there becomes the backup. The batch run says
+// why and writes nothing. A save of the program's own counts as what it
+// wrote: the next save asks nothing.
+TEST_F(Projekt_Speichern_Test, AFileChangedUnderTheOpenProjectIsNotOverwrittenUnasked)
+{
+    enum class Was : uint8_t { Ersetzt, Größe, Zeit, Entfernt };
+    enum class Antwort_Art : uint8_t { Nein, Ja, Stapel };
+    struct Fall {
+        Was was;
+        bool geöffnet;  // else saved last
+        const char* satz;
+    };
+    // 02.01.2020 03:04:05 on this machine's clock.
+    const int64_t zeit = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)).toSecsSinceEpoch();
+    const Fall fälle[] = {
+        {Was::Ersetzt, true, "wurde seit dem Öffnen durch eine andere Datei ersetzt."},
+        {Was::Größe, false,
+         "wurde seit dem letzten Speichern von einem anderen Programm geändert: sie hat jetzt 6 statt "},
+        {Was::Zeit, false,
+         "wurde seit dem letzten Speichern von einem anderen Programm geändert: zuletzt am 02.01.2020 um 03:04:05."},
+        {Was::Entfernt, false, "ist seit dem letzten Speichern gelöscht, umbenannt oder verschoben worden."},
+    };
+    for (const Fall& fall : fälle) {
+        for (const Antwort_Art art : {Antwort_Art::Nein, Antwort_Art::Ja, Antwort_Art::Stapel}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(fall.was)) + "/" + std::to_string(static_cast<int>(art)));
+            const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+            const QString backup = Pfad(QStringLiteral("a.XXX"));
+            if (fall.geöffnet) Projekt_Öffnen_Oder_Speichern(true, pfad);
+            const QByteArray erste = Inhalt(pfad);
+            QByteArray dort;  // what stands under the name after the change
+            const QByteArray name = QFile::encodeName(pfad);
+            switch (fall.was) {
+            case Was::Ersetzt: {
+                dort = erste + "; Kollege";
+                const QString kopie = Pfad(QStringLiteral("kopie"));
+                QFile f(kopie);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(dort);
+                f.close();
+                ASSERT_EQ(::rename(QFile::encodeName(kopie).constData(), name.constData()), 0);
+                break;
+            }
+            case Was::Größe: {
+                dort = "fremd!";
+                QFile f(pfad);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(dort);
+                break;
+            }
+            case Was::Zeit: {
+                dort = erste;
+                struct utimbuf t {};
+                t.actime = t.modtime = static_cast<time_t>(zeit);
+                ASSERT_EQ(::utime(name.constData(), &t), 0);
+                break;
+            }
+            case Was::Entfernt: ASSERT_TRUE(QFile::remove(pfad)); break;
+            }
+            projekt.Haltung(1, 1).Länge = 88.0f;
+            dokument.set_Save(true);
+            messages.Clear_Log();
+            u.Batch_Modus = art == Antwort_Art::Stapel;
+            if (art != Antwort_Art::Stapel) messages.Queue_Answer(art == Antwort_Art::Ja ? Antwort::Ja : Antwort::Nein);
+            const bool gesichert = Sub_Save(u, QString());
+            u.Batch_Modus = false;
+            ASSERT_FALSE(messages.Log().empty());
+            const QString gesagt = messages.Log()[0].prompt;
+            EXPECT_TRUE(gesagt.startsWith(QStringLiteral("Die Massen-Datei\r\n\r\n'") + pfad + QStringLiteral("'")))
+                << gesagt.toStdString();
+            EXPECT_TRUE(gesagt.contains(QString::fromUtf8(fall.satz))) << gesagt.toStdString();
+            EXPECT_EQ(gesagt.contains(QStringLiteral("Es wurde nichts gespeichert.")), art == Antwort_Art::Stapel);
+            EXPECT_EQ(u.Datei_Geändert, art == Antwort_Art::Stapel);
+            EXPECT_EQ(gesichert, art == Antwort_Art::Ja);
+            if (art == Antwort_Art::Ja) {
+                EXPECT_TRUE(Inhalt(pfad).contains("=88"));
+                EXPECT_EQ(QFileInfo::exists(backup), fall.was != Was::Entfernt);
+                if (fall.was != Was::Entfernt) {
+                    EXPECT_EQ(Inhalt(backup), dort);
+                }
+                // The program's own save is what it wrote.
+                dokument.set_Save(true);
+                messages.Clear_Log();
+                EXPECT_TRUE(Sub_Save(u, QString()));
+                EXPECT_TRUE(messages.Log().empty());
+            } else {
+                EXPECT_TRUE(dokument.Save_Enabled());
+                EXPECT_EQ(QFileInfo::exists(pfad), fall.was != Was::Entfernt);
+                if (fall.was != Was::Entfernt) {
+                    EXPECT_EQ(Inhalt(pfad), dort);
+                }
+                // Nor does the end write its view into another's file.
+                dokument.set_Save(false);
+                projekt.Current_List_Index = QStringLiteral("Strang 1, Haltung 1 bis 9");
+                Ansicht_Schreiben(u);
+                EXPECT_EQ(QFileInfo::exists(pfad), fall.was != Was::Entfernt);
+                if (fall.was != Was::Entfernt) {
+                    EXPECT_EQ(Inhalt(pfad), dort);
+                }
+            }
+            Unlock_File(sperre);
+            for (const QString& rest : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(Pfad(rest));
+        }
+    }
 }
 
 // An administrator's run (root) on a user's project leaves the project, its
