@@ -13,16 +13,23 @@ the window manager (testing/CMakeLists.txt): where that tests something of
 its own (the focus after a message box without a window manager).
 
 Nothing waits for a fixed time: every wait polls for a window, a title, a
-file or the end of a process and gives up after a bounded time. A failing
-scenario keeps a screenshot of every step in its output folder; with
-KORVAT_E2E_SHOTS=<dir> every scenario keeps them there.
+file or the end of a process and gives up after a bounded time, counted as
+an idle machine would spend it (tools/lastuhr.py), so that the load of the
+rest of a suite fails no step. A watchdog, on the same clock, ends a
+scenario that takes SPIELRAUM times its time on a quiet machine (DAUER, at
+least GRUNDDAUER seconds, for each screen) as hung, naming where it stood
+and the load it met. A failing scenario keeps a screenshot of every step in
+its output folder; with KORVAT_E2E_SHOTS=<dir> every scenario keeps them
+there.
 
     korvat_e2e.py --build BUILD [--scenario NAME] [--out DIR] [--ohne-fenstermanager] [--bildschirm BxH]
+                  [--szenarien DIR]
 
 The screen is 1600 x 1000 pixels unless --bildschirm names another size; a
 scenario that sets BILDSCHIRME (a list of "BxH") runs once on each of them; one that sets DAUER
-(seconds on one screen of a quiet machine, where it takes more than a minute) gets the time that
-asks of a busy one (testing/CMakeLists.txt).
+(seconds on one screen of a quiet machine, where it takes more than GRUNDDAUER) has its watchdog's
+bound grow with it (testing/CMakeLists.txt gives CTest's limit above that bound);
+KORVAT_E2E_SPIELRAUM sets how many times that time the watchdog allows (5).
 
 Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox, or a package the
 scenario needs).
@@ -38,12 +45,22 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import lastuhr  # noqa: E402
 
 # Every wait is bounded, never fixed: a condition that holds ends it at once,
-# so the bound only decides how long a failing step takes to fail. It leaves
-# room for a small machine that builds or tests beside the scenario.
+# so the bound only decides how long a failing step takes to fail. It counts
+# as an idle machine spends time (lastuhr), and leaves room beyond that for a
+# small machine that builds or tests beside the scenario.
 WARTEZEIT = float(os.environ.get("KORVAT_E2E_WARTEZEIT", "90"))
+# A scenario's time on one screen of a quiet machine, unless it says more (DAUER), and how many
+# times that its watchdog allows it, counted as an idle machine spends time, before it counts as hung.
+GRUNDDAUER = 60
+SPIELRAUM = float(os.environ.get("KORVAT_E2E_SPIELRAUM", "5"))
 SKIP = 77
 # What the build folder holds as the data root of the program.
 DATENWURZEL = ["UVO.INI", "Material.txt", "Print.ini", "Haltungs-Aufbau.svg",
@@ -65,26 +82,22 @@ class Übersprungen(Exception):
     the reason."""
 
 
-def last_faktor():
-    """How many times slower than an idle machine this one runs now: its load per core this
-    process may use, from 1 to 6. A wait's bound stretches by it, so that a step does not fail
-    by time alone while the rest of a suite builds and tests beside it on two cores."""
-    try:
-        kerne = len(os.sched_getaffinity(0))
-        return min(6.0, max(1.0, os.getloadavg()[0] / kerne))
-    except (AttributeError, OSError):
-        return 1.0
+def last_gemessen(uhr):
+    """The load a clock met, for a message: its mean and its peak per core."""
+    return "Last je Kern im Mittel %.1f, höchstens %.1f auf %d Kernen" % (uhr.mittlere_last(), uhr.höchste_last,
+                                                                       lastuhr.kerne())
 
 
 def warte(bedingung, was, zeit=WARTEZEIT):
-    anfang = time.monotonic()
+    """Polls bedingung() until it gives a true value, which it returns; fails once zeit seconds have
+    passed as an idle machine counts them (lastuhr: up to six times as many on a loaded one)."""
+    uhr = lastuhr.Uhr()
     while True:
         wert = bedingung()
         if wert:
             return wert
-        vergangen = time.monotonic() - anfang
-        if vergangen > zeit and vergangen > zeit * last_faktor():
-            raise Fehlschlag("nach %d s nicht eingetreten: %s" % (vergangen, was))
+        if uhr.ruhige_sekunden() > zeit:
+            raise Fehlschlag("nach %d s nicht eingetreten (%s): %s" % (uhr.wandsekunden(), last_gemessen(uhr), was))
         time.sleep(0.05)
 
 
@@ -115,10 +128,10 @@ class X_Server:
             stderr=open(os.path.join(ordner, "xvfb.log"), "wb"))
         os.close(schreiben)
         text = b""
-        ende = time.monotonic() + WARTEZEIT
+        uhr = lastuhr.Uhr()
         while not text.endswith(b"\n"):
-            if time.monotonic() > ende or self.proc.poll() is not None:
-                raise Fehlschlag("Xvfb startet nicht")
+            if uhr.ruhige_sekunden() > WARTEZEIT or self.proc.poll() is not None:
+                raise Fehlschlag("Xvfb startet nicht (%s)" % last_gemessen(uhr))
             stück = os.read(lesen, 16)
             if not stück:
                 break
@@ -158,6 +171,7 @@ class Sitzung:
         self.name = name
         self.ordner = tempfile.mkdtemp(prefix="korvat_e2e_%s_" % name)
         self.ausgabe = ausgabe
+        self.schließend, self.geschlossen = threading.Lock(), False
         self.schritt = 0
         self.bilder = []
         self.immer_bilder = bool(os.environ.get("KORVAT_E2E_SHOTS"))
@@ -265,10 +279,9 @@ class Sitzung:
         return proc
 
     def ende_abwarten(self, proc, zeit=WARTEZEIT):
-        try:
-            return proc.wait(zeit)
-        except subprocess.TimeoutExpired:
-            raise Fehlschlag("das Programm endet nicht")
+        """The program's exit code once it has ended (within zeit, as warte counts it)."""
+        warte(lambda: proc.poll() is not None, "das Programm endet", zeit)
+        return proc.returncode
 
     # ------------------------------------------------------------ X
     def xdotool(self, *argumente):
@@ -526,6 +539,14 @@ class Sitzung:
 
     # ------------------------------------------------------------ end
     def schließen(self, bestanden):
+        # Once: the scenario's end and its watchdog (Wache) may both come here, the later one waits.
+        with self.schließend:
+            if self.geschlossen:
+                return
+            self.geschlossen = True
+            self._schließen(bestanden)
+
+    def _schließen(self, bestanden):
         self.bild("Ende")
         for proc in self.programme:
             if proc.poll() is None:
@@ -2151,9 +2172,12 @@ def _lesbarkeit_info(s, proc, ergebnisse):
     warte(lambda: s.kein_fenster(titel), "Informationen geschlossen")
 
 
-def szenarien():
-    """The scenarios: one module per file in szenarien/, its function szenario(s)."""
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "szenarien")
+# The scenarios' folder: szenarien/ beside this file (the runner's own tests plant theirs elsewhere).
+SZENARIEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "szenarien")
+
+
+def szenarien(ordner=SZENARIEN):
+    """The scenarios: one module per file in the folder, its function szenario(s)."""
     return sorted(n[:-3] for n in os.listdir(ordner) if n.endswith(".py") and not n.startswith("_"))
 
 
@@ -2165,11 +2189,15 @@ EIGENER_BENUTZERWECHSEL = re.compile(r"\b(user|group|extra_groups|preexec_fn)\s*
                                      r"|\b(set(e|re|res)?[ug]id|setgroups)\s*\(|\b(runuser|sudo|setpriv)\b")
 
 
-def szenario_laden(name):
+def szenario_laden(name, ordner=SZENARIEN):
     # The scenario modules import this file as korvat_e2e: let them find the
-    # running copy, so that Fehlschlag is one class.
+    # running copy, so that Fehlschlag is one class. A scenario is a module
+    # of its folder's package (szenarien.<name>), as the others import it.
     sys.modules.setdefault("korvat_e2e", sys.modules[__name__])
-    modul = importlib.import_module("szenarien." + name)
+    ordner = os.path.abspath(ordner)
+    if os.path.dirname(ordner) not in sys.path:
+        sys.path.insert(0, os.path.dirname(ordner))
+    modul = importlib.import_module(os.path.basename(ordner) + "." + name)
     with open(modul.__file__, encoding="utf-8") as f:
         treffer = EIGENER_BENUTZERWECHSEL.search(f.read())
     if treffer:
@@ -2178,15 +2206,81 @@ def szenario_laden(name):
     return modul
 
 
+def kindprozesse():
+    """The ids of the processes this one started that still run (read from /proc)."""
+    kinder = []
+    for eintrag in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/stat" % eintrag) as f:
+                eltern = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, ValueError, IndexError):
+            continue
+        if eltern == os.getpid():
+            kinder.append(int(eintrag))
+    return kinder
+
+
+class Wache:
+    """The watchdog of one scenario on one screen: once the scenario has taken grenze seconds, as
+    an idle machine counts them, it counts as hung. The watchdog then names the scenario, the time
+    and the load it met and the line the scenario stood at, closes the session (keeping its
+    pictures, as a failure does: the last shows the screen as it hung) and ends the run with 1. A
+    scenario stuck where no wait of its own ends it (a process that never answers) is told so too,
+    long before CTest's limit, which leaves room for this bound on a loaded machine."""
+
+    def __init__(self, titel, grenze):
+        self.titel, self.s = titel, None
+        self.haupt = threading.main_thread()
+        self.gefeuert = threading.Event()
+        self.wächter = lastuhr.Wächter(grenze, self.hängt)
+
+    def hängt(self, uhr):
+        self.gefeuert.set()
+        rahmen = sys._current_frames().get(self.haupt.ident)
+        stapel = traceback.extract_stack(rahmen) if rahmen else []
+        # Where the scenario stood: the frames of Python's own library below it left out.
+        bibliothek = os.path.dirname(os.__file__) + os.sep
+        while stapel and stapel[-1].filename.startswith(bibliothek):
+            stapel.pop()
+        stand = "".join(traceback.format_list(stapel[-4:]))
+        print("FEHLER %s: hängt: nach %d s nicht fertig, %d s, wie eine ruhige Maschine sie zählt (Grenze %d s; "
+              "%s). Es stand bei:\n%s" % (self.titel, uhr.wandsekunden(), uhr.ruhige_sekunden(), self.wächter.grenze,
+                                           last_gemessen(uhr), stand), flush=True)
+        try:
+            if self.s:
+                self.s.schließen(False)
+        finally:
+            # What a session not yet whole had started (its X server, while it started) ends too.
+            for kind in kindprozesse():
+                try:
+                    os.kill(kind, 9)
+                except OSError:
+                    pass
+            sys.stdout.flush()
+            os._exit(1)
+
+    def stop(self):
+        """Ends the watch. Where it has fired, the scenario came here only as the watchdog ended its
+        session: this waits for the watchdog, which ends the run, so the scenario tells nothing more."""
+        self.wächter.stop()
+        if self.gefeuert.is_set():
+            threading.Event().wait()
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("--build", required=True)
-    a.add_argument("--scenario", action="append", choices=szenarien())
+    a.add_argument("--scenario", action="append")
+    a.add_argument("--szenarien", default=SZENARIEN, help="the scenarios' folder (default: %(default)s)")
     a.add_argument("--out", default=None, help="screenshots of failing scenarios (default: BUILD/e2e)")
     a.add_argument("--ohne-fenstermanager", action="store_true", help="an X server without a window manager")
     a.add_argument("--bildschirm", default=None, help="the screen size, e.g. 1366x768 (default: the scenario's "
                    "sizes, else %s)" % BILDSCHIRM)
     args = a.parse_args()
+    for name in args.scenario or ():
+        if name not in szenarien(args.szenarien):
+            a.error("argument --scenario: invalid choice: %r (choose from %s)" % (
+                name, ", ".join(szenarien(args.szenarien))))
     werkzeuge = ("Xvfb", "xdotool", "import") + (() if args.ohne_fenstermanager else ("openbox",))
     for werkzeug in werkzeuge:
         if not shutil.which(werkzeug):
@@ -2195,10 +2289,10 @@ def main():
     ausgabe = args.out or os.path.join(args.build, "e2e")
     fehler = 0
     übersprungen = 0
-    namen = args.scenario or szenarien()
+    namen = args.scenario or szenarien(args.szenarien)
     for name in namen:
         try:
-            modul = szenario_laden(name)
+            modul = szenario_laden(name, args.szenarien)
         except Fehlschlag as e:
             print("FEHLER %s: %s" % (name, e))
             fehler += 1
@@ -2212,11 +2306,15 @@ def main():
         bildschirme = [args.bildschirm] if args.bildschirm else list(getattr(modul, "BILDSCHIRME", [BILDSCHIRM]))
         for bildschirm in bildschirme:
             titel = name if len(bildschirme) == 1 else "%s (%s)" % (name, bildschirm)
-            s = Sitzung(os.path.abspath(args.build), name if len(bildschirme) == 1 else name + "_" + bildschirm,
-                        ausgabe, not args.ohne_fenstermanager, bildschirm)
+            wache = Wache(titel, SPIELRAUM * max(GRUNDDAUER, getattr(modul, "DAUER", GRUNDDAUER)))
+            s = wache.s = Sitzung(os.path.abspath(args.build), name if len(bildschirme) == 1 else name + "_" + bildschirm,
+                                  ausgabe, not args.ohne_fenstermanager, bildschirm)
             bestanden = False
             try:
-                modul.szenario(s)
+                try:
+                    modul.szenario(s)
+                finally:
+                    wache.stop()
                 bestanden = True
                 print("bestanden: %s" % titel)
             except Fehlschlag as e:
