@@ -35,6 +35,9 @@ Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox, or a pa
 scenario needs).
 """
 import argparse
+import collections
+import ctypes
+import ctypes.util
 import glob
 import importlib
 import os
@@ -42,12 +45,14 @@ import re
 import resource
 import shlex
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import traceback
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import lastuhr  # noqa: E402
@@ -99,6 +104,24 @@ def warte(bedingung, was, zeit=WARTEZEIT):
         if uhr.ruhige_sekunden() > zeit:
             raise Fehlschlag("nach %d s nicht eingetreten (%s): %s" % (uhr.wandsekunden(), last_gemessen(uhr), was))
         time.sleep(0.05)
+
+
+class Ruhe:
+    """Whether what a wait looks at again and again has stood unchanged for RUHEZEIT seconds: a
+    window being drawn changes within that. (Each look once started a picture program, so two
+    looks in a row lay that far apart.) A wall time, not stretched by the load: what is looked at
+    may stand only a moment (the start picture, until the main window covers it; a text cursor
+    blinks every half second)."""
+    RUHEZEIT = 0.3
+
+    def __init__(self):
+        self.zuletzt, self.seit = None, None
+
+    def steht(self, jetzt):
+        if self.seit is None or jetzt != self.zuletzt:
+            self.zuletzt, self.seit = jetzt, time.monotonic()
+            return False
+        return time.monotonic() - self.seit >= self.RUHEZEIT
 
 
 def lies(pfad):
@@ -179,6 +202,7 @@ class Sitzung:
         # second or more, may keep only those it names (and all where KORVAT_E2E_SHOTS asks for them).
         self.schrittbilder = True
         self.x = X_Server(self.ordner, bildschirm)
+        self.leser = Bildschirmleser(self.x.display, self.x.breite, self.x.höhe)
         self.belegte_zeichen = set()
         self.freie_tasten = None
         # The program folder lies below the data root: the data root is the
@@ -476,24 +500,18 @@ class Sitzung:
         x, y, b, h, sichtbar, an = self.sichtbar(proc, name)
 
         def ausschnitt():
-            r = subprocess.run(["import", "-silent", "-display", self.x.display, "-window", "root", "-crop",
-                                "%dx%d+%d+%d" % (b, h, x, y), "gray:-"], env=self.umgebung,
-                               capture_output=True, timeout=WARTEZEIT)
-            return r.stdout
+            return self.leser.bgrx(x, y, b, h)[0]
 
-        vorher = [None]
+        ruhe = Ruhe()
 
         def steht():
             jetzt = ausschnitt()
-            gleich_wie_vorher, vorher[0] = jetzt == vorher[0], jetzt
-            return gleich_wie_vorher and any(jetzt)
+            return ruhe.steht(jetzt) and (any(jetzt[0::4]) or any(jetzt[1::4]) or any(jetzt[2::4]))
         warte(steht, was)
 
     def pixel(self, x, y, b, h):
         """The screen's pixels in the rectangle as (r, g, b) triples, row by row."""
-        roh = subprocess.run(["import", "-silent", "-display", self.x.display, "-window", "root", "-crop",
-                              "%dx%d+%d+%d" % (b, h, x, y), "-depth", "8", "rgb:-"], env=self.umgebung,
-                             capture_output=True, timeout=WARTEZEIT).stdout
+        roh = self.leser.rgb(x, y, b, h)[0]
         return [tuple(roh[i:i + 3]) for i in range(0, len(roh) - 2, 3)]
 
     def maus_klick(self, x, y, taste=1):
@@ -528,13 +546,12 @@ class Sitzung:
         if schritt and not (self.schrittbilder or self.immer_bilder):
             return
         self.schritt += 1
-        datei = os.path.join(self.ordner, "%02d_%s.png" % (self.schritt, "".join(
+        datei = os.path.join(self.ordner, "%02d_%s.bild" % (self.schritt, "".join(
             c if c.isalnum() else "_" for c in was)[:40]))
         try:
-            subprocess.run(["import", "-silent", "-display", self.x.display, "-window", "root", datei],
-                           env=self.umgebung, timeout=WARTEZEIT, capture_output=True)
+            self.leser.bild(datei)
             self.bilder.append(datei)
-        except (OSError, subprocess.TimeoutExpired):
+        except (OSError, Fehlschlag):
             pass
 
     # ------------------------------------------------------------ end
@@ -556,6 +573,7 @@ class Sitzung:
             helfer.stop()
         if self.fenstermanager:
             self.fenstermanager.stop()
+        self.leser.stop()
         self.x.stop()
         ziel = os.environ.get("KORVAT_E2E_SHOTS") if bestanden else self.ausgabe
         if ziel and (self.immer_bilder or not bestanden):
@@ -564,24 +582,42 @@ class Sitzung:
             os.makedirs(ordner)
             for datei in self.bilder + [os.path.join(self.ordner, n) for n in os.listdir(self.ordner)
                                          if n.startswith("stderr_") or n.startswith("geometrie_")]:
-                if os.path.exists(datei):
+                if datei.endswith(".bild"):
+                    png_aus_bild(datei, os.path.join(ordner, os.path.basename(datei)[:-len(".bild")] + ".png"))
+                elif os.path.exists(datei):
                     shutil.copy2(datei, ordner)
             print("Bilder: %s" % ordner)
         shutil.rmtree(self.ordner, ignore_errors=True)
 
 
-class _X11:
-    """The X client library through ctypes, for what no command-line tool tells: the bell rung
-    and a panel that reserves room on the screen."""
+_XLIB = []
 
-    def __init__(self, display):
-        import ctypes
-        import ctypes.util
-        self.c = ctypes
+
+def _xlib():
+    """libX11 through ctypes, loaded once and made safe for threads before any connection: the
+    watchdog (Wache) reads the screen beside the scenario."""
+    if not _XLIB:
         name = ctypes.util.find_library("X11")
         if not name:
             raise Übersprungen("libX11 fehlt")
-        x = self.x = ctypes.CDLL(name)
+        x = ctypes.CDLL(name)
+        x.XInitThreads()
+        # An error of a request (a rectangle off the screen) fails the request, not the runner:
+        # Xlib's own handler would end the process.
+        x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+        _XLIB.append((x, ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)))
+        x.XSetErrorHandler(ctypes.cast(_XLIB[0][1], ctypes.c_void_p))
+    return _XLIB[0][0]
+
+
+class _X11:
+    """The X client library through ctypes, for what no command-line tool tells: the screen's
+    pixels without a program started for each look, the bell rung and a panel that reserves room
+    on the screen."""
+
+    def __init__(self, display):
+        self.c = ctypes
+        x = self.x = _xlib()
         vp, ul, ci = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int
         x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = vp, [ctypes.c_char_p]
         for f in ("XPending", "XFlush", "XCloseDisplay"):
@@ -602,6 +638,89 @@ class _X11:
 
     def stop(self):
         self.x.XCloseDisplay(self.d)
+
+
+class _XImage(ctypes.Structure):
+    """The head of Xlib's XImage, up to the colour masks."""
+    _fields_ = [(n, ctypes.c_int) for n in ("width", "height", "xoffset", "format")] + [("data", ctypes.c_void_p)] + [
+        (n, ctypes.c_int) for n in ("byte_order", "bitmap_unit", "bitmap_bit_order", "bitmap_pad", "depth",
+                                    "bytes_per_line", "bits_per_pixel")] + [
+        (n, ctypes.c_ulong) for n in ("red_mask", "green_mask", "blue_mask")]
+
+
+class Bildschirmleser(_X11):
+    """The session's screen read straight from the X server (XGetImage on its root window): the
+    pixels ImageMagick's import reads, without a program started for each look (which once cost
+    most of a scenario's time)."""
+    ALLE_EBENEN = ctypes.c_ulong(-1).value
+    Z_PIXMAP = 2
+
+    def __init__(self, display, breite, höhe):
+        super().__init__(display)
+        x, vp, ul, ci, cu = self.x, ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint
+        x.XGetImage.restype = ctypes.POINTER(_XImage)
+        x.XGetImage.argtypes = [vp, ul, ci, ci, cu, cu, ul, ci]
+        x.XFree.argtypes = [vp]
+        self.wurzel = x.XDefaultRootWindow(self.d)
+        self.breite, self.höhe = breite, höhe
+
+    def bgrx(self, x, y, b, h):
+        """The screen's pixels in the rectangle (x, y, width, height), cut to the screen: (their
+        bytes as the X server keeps them, blue, green, red and one unused for each, row by row; the
+        rectangle as cut)."""
+        x0, y0, x1, y1 = max(0, x), max(0, y), min(self.breite, x + b), min(self.höhe, y + h)
+        if x1 <= x0 or y1 <= y0:
+            return b"", (x0, y0, 0, 0)
+        b, h = x1 - x0, y1 - y0
+        bild = self.x.XGetImage(self.d, self.wurzel, x0, y0, b, h, self.ALLE_EBENEN, self.Z_PIXMAP)
+        if not bild:
+            raise Fehlschlag("der X-Server gibt kein Bild von %dx%d bei (%d, %d)" % (b, h, x0, y0))
+        try:
+            k = bild.contents
+            if (k.bits_per_pixel, k.byte_order, k.red_mask, k.green_mask, k.blue_mask) != (32, 0, 0xff0000, 0xff00, 0xff):
+                raise Fehlschlag("der X-Server gibt sein Bild in einer unbekannten Form: %d Bit, Reihenfolge %d, "
+                                 "Masken %x %x %x" % (k.bits_per_pixel, k.byte_order, k.red_mask, k.green_mask,
+                                                      k.blue_mask))
+            roh = ctypes.string_at(k.data, k.bytes_per_line * h)
+            if k.bytes_per_line != 4 * b:
+                roh = b"".join(roh[z * k.bytes_per_line:z * k.bytes_per_line + 4 * b] for z in range(h))
+        finally:
+            self.x.XFree(bild.contents.data)
+            self.x.XFree(bild)
+        return roh, (x0, y0, b, h)
+
+    def rgb(self, x, y, b, h):
+        """As bgrx, the pixels' bytes red, green, blue."""
+        roh, ausschnitt = self.bgrx(x, y, b, h)
+        return rgb_aus_bgrx(roh), ausschnitt
+
+    def bild(self, datei):
+        """The whole screen kept in the file datei as it comes, packed fast (png_aus_bild makes a
+        picture of it: only the pictures of a failed scenario are looked at)."""
+        roh, _ = self.bgrx(0, 0, self.breite, self.höhe)
+        with open(datei, "wb") as f:
+            f.write(struct.pack(">II", self.breite, self.höhe) + zlib.compress(roh, 1))
+
+
+def rgb_aus_bgrx(roh):
+    farben = bytearray(len(roh) // 4 * 3)
+    farben[0::3], farben[1::3], farben[2::3] = roh[2::4], roh[1::4], roh[0::4]
+    return bytes(farben)
+
+
+def png_aus_bild(bild, png):
+    """The PNG file png of a screen Bildschirmleser.bild kept in the file bild."""
+    with open(bild, "rb") as f:
+        breite, höhe = struct.unpack(">II", f.read(8))
+        farben = rgb_aus_bgrx(zlib.decompress(f.read()))
+    zeile = 3 * breite
+    roh = b"".join(b"\0" + farben[i:i + zeile] for i in range(0, len(farben), zeile))
+
+    def stück(art, daten):
+        return struct.pack(">I", len(daten)) + art + daten + struct.pack(">I", zlib.crc32(art + daten))
+    with open(png, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + stück(b"IHDR", struct.pack(">IIBBBBB", breite, höhe, 8, 2, 0, 0, 0)) +
+                stück(b"IDAT", zlib.compress(roh, 6)) + stück(b"IEND", b""))
 
 
 class Glocke(_X11):
@@ -726,14 +845,16 @@ class Wayland:
         return ansichten
 
     def bild(self, s, was):
-        """A screenshot of the output, kept as the session's pictures are."""
-        vorher = set(os.listdir(s.ordner))
-        subprocess.run(["weston-screenshooter"], env=self.umgebung, cwd=s.ordner, capture_output=True,
+        """A screenshot of the output, kept as the session's pictures are. (weston writes it into a
+        folder of its own: in the session's folder it was mistaken for what the program writes there.)"""
+        ordner = os.path.join(s.ordner, "weston_bilder")
+        os.makedirs(ordner, exist_ok=True)
+        subprocess.run(["weston-screenshooter"], env=self.umgebung, cwd=ordner, capture_output=True,
                        timeout=WARTEZEIT)
-        for neu in sorted(set(os.listdir(s.ordner)) - vorher):
+        for neu in sorted(os.listdir(ordner)):
             s.schritt += 1
             datei = os.path.join(s.ordner, "%02d_%s.png" % (s.schritt, was))
-            os.rename(os.path.join(s.ordner, neu), datei)
+            os.rename(os.path.join(ordner, neu), datei)
             s.bilder.append(datei)
 
     def fenster_von(self, proc):
@@ -1435,47 +1556,70 @@ class Bildschirmfoto:
     by pixel."""
 
     def __init__(self, s, ausschnitt=None):
-        self.x0, self.y0, self.breite, self.höhe = ausschnitt or (0, 0, s.x.breite, s.x.höhe)
-        teil = ["-crop", "%dx%d+%d+%d" % (self.breite, self.höhe, self.x0, self.y0)] if ausschnitt else []
-        r = subprocess.run(["import", "-silent", "-display", s.x.display, "-window", "root"] + teil +
-                           ["-depth", "8", "rgb:-"],
-                           env=s.umgebung, capture_output=True, timeout=WARTEZEIT)
-        self.daten = r.stdout
-        if len(self.daten) != self.breite * self.höhe * 3:
-            raise Fehlschlag("Bildschirmfoto unvollständig: %d Bytes" % len(self.daten))
+        gewollt = tuple(ausschnitt or (0, 0, s.x.breite, s.x.höhe))
+        self.daten, (self.x0, self.y0, self.breite, self.höhe) = s.leser.bgrx(*gewollt)
+        if (self.x0, self.y0, self.breite, self.höhe) != gewollt:
+            raise Fehlschlag("Bildschirmfoto unvollständig: %r liegt nicht ganz im Bildschirm" % (gewollt,))
+        # The pixels as numbers, the server's four bytes each (blue in the lowest on this machine's order).
+        self.punkte = memoryview(self.daten).cast("I")
+
+    @staticmethod
+    def ruhig(s, ausschnitt=None, was="Bildschirm"):
+        """A Bildschirmfoto once the screen (or the part ausschnitt of it) stands still (Ruhe): what is
+        read is never a window halfway through its drawing."""
+        ruhe = Ruhe()
+
+        def steht():
+            foto = Bildschirmfoto(s, ausschnitt)
+            return foto if ruhe.steht(foto.daten) else None
+        return warte(steht, was + " steht still")
+
+    # How far a box may reach beyond the picture, cut off: a scaled window's log rounds its
+    # controls' places to the device's pixels on its own (the start picture's version line, a
+    # pixel wider than the picture at 150 %).
+    RUNDUNG = 2
+
+    def farben(self, rechteck):
+        """How many pixels of each colour (r, g, b) the box (x, y, width, height on the screen) holds;
+        the box must lie in the picture (up to RUNDUNG): read beside it, it would read what a
+        screen too small for the window drew there."""
+        x, y, b, h = rechteck
+        x, y = x - self.x0, y - self.y0
+        r = self.RUNDUNG
+        if b <= 0 or h <= 0 or x < -r or y < -r or x + b > self.breite + r or y + h > self.höhe + r:
+            raise Fehlschlag("Feld %r liegt nicht im Bild %r" % (rechteck, (self.x0, self.y0, self.breite, self.höhe)))
+        x0, y0 = max(0, x), max(0, y)
+        b, h = min(self.breite, x + b) - x0, min(self.höhe, y + h) - y0
+        x, y = x0, y0
+        zählung = collections.Counter()
+        for zy in range(y, y + h):
+            zählung.update(self.punkte[zy * self.breite + x:zy * self.breite + x + b])
+        farben = {}
+        for wert, anzahl in zählung.items():
+            farbe = pixelfarbe(wert)
+            farben[farbe] = farben.get(farbe, 0) + anzahl
+        return farben
 
     def lesbarkeit(self, rechteck):
         """In the box (x, y, width, height on the screen): its background (the colour most of its pixels
         have), the colour in it that stands out most from that, and their contrast ratio."""
-        x, y, b, h = rechteck
-        x, y = x - self.x0, y - self.y0
-        zählung = {}
-        for zy in range(max(0, y), min(self.höhe, y + h)):
-            start = (zy * self.breite + max(0, x)) * 3
-            ende = (zy * self.breite + min(self.breite, x + b)) * 3
-            zeile = self.daten[start:ende]
-            for i in range(0, len(zeile), 3):
-                farbe = (zeile[i], zeile[i + 1], zeile[i + 2])
-                zählung[farbe] = zählung.get(farbe, 0) + 1
-        if not zählung:
-            raise Fehlschlag("Feld %r liegt nicht im Bildschirm" % (rechteck,))
+        zählung = self.farben(rechteck)
         grund = max(zählung, key=zählung.get)
         schrift = max(zählung, key=lambda f: kontrast(f, grund))
         return grund, schrift, kontrast(grund, schrift)
 
     def häufigste(self, rechteck, test):
         """The colour most pixels in the box that pass test(colour) have; None where none does."""
-        x, y, b, h = rechteck
-        x, y = x - self.x0, y - self.y0
-        zählung = {}
-        for zy in range(max(0, y), min(self.höhe, y + h)):
-            start = (zy * self.breite + max(0, x)) * 3
-            zeile = self.daten[start:(zy * self.breite + min(self.breite, x + b)) * 3]
-            for i in range(0, len(zeile), 3):
-                farbe = (zeile[i], zeile[i + 1], zeile[i + 2])
-                if test(farbe):
-                    zählung[farbe] = zählung.get(farbe, 0) + 1
+        zählung = {f: n for f, n in self.farben(rechteck).items() if test(f)}
         return max(zählung, key=zählung.get) if zählung else None
+
+
+def pixelfarbe(wert):
+    """The colour (r, g, b) of a pixel the X server gave as four bytes blue, green, red, unused, read
+    as one number in this machine's byte order."""
+    if sys.byteorder == "little":
+        return ((wert >> 16) & 255, (wert >> 8) & 255, wert & 255)
+    return ((wert >> 8) & 255, (wert >> 16) & 255, wert >> 24)
 
 
 def farbige_schrift_prüfen(s, foto, felder, ergebnisse):
@@ -1715,13 +1859,13 @@ def _lesbarkeit_startbild(s, proc, ergebnisse):
     bild = k.ort("Start_Form")
     vx, vy, vb, vh = k.ort("Version_Label")
 
+    ruhe = Ruhe()
+
     def gezeigt():
-        # Drawn once the version line's ground is the picture's white, steady over two looks.
+        # Drawn once the version line's ground is the picture's white, steady (Ruhe).
         foto = Bildschirmfoto(s, bild)
-        if foto.lesbarkeit((vx, vy, vb, vh))[0] != (255, 255, 255):
-            return None
-        zweites = Bildschirmfoto(s, bild)
-        return zweites if zweites.daten == foto.daten else None
+        steht = ruhe.steht(foto.daten)
+        return foto if steht and foto.lesbarkeit((vx, vy, vb, vh))[0] == (255, 255, 255) else None
     foto = warte(gezeigt, "Startbild gezeichnet")
     s.bild("Startbild")
     lesbar_prüfen(s, foto, {"Startbild Version": (vx + 2, vy, vb - 4, vh, TEXT)}, ergebnisse)
@@ -1733,7 +1877,7 @@ def _lesbarkeit_hauptfenster(s, proc, ergebnisse):
     for seite in (1, 2, 3):
         s.seite_zeigen(proc, seite)
         s.gemalt_abwarten(proc, {1: "Vorgabe_AD_Text", 2: "Länge_Text", 3: "DN"}[seite], "Seite %d gezeigt" % seite)
-        foto = Bildschirmfoto(s)
+        foto = Bildschirmfoto.ruhig(s)
         s.bild("Seite %d" % seite)
         felder = {}
         if seite == 1:
@@ -1788,7 +1932,7 @@ def _lesbarkeit_hauptfenster(s, proc, ergebnisse):
     menü_öffnen(s, proc, "alt+d", "Menü Datei")
     s.orte_lesen(proc)
     s.gemalt_abwarten(proc, "End_Menu", "Menü Datei gezeichnet")
-    foto = Bildschirmfoto(s)
+    foto = Bildschirmfoto.ruhig(s)
     s.bild("Menü Datei")
     lesbar_prüfen(s, foto, {
         "Menü Datei Öffnen": k.ohne_bild("open_Menu", 30),
@@ -1810,7 +1954,7 @@ def _lesbarkeit_ordnungszahl(s, proc, ergebnisse):
     s.tasten("F2")
     s.log_abwarten(proc, lambda p: p.stand > vor_f2 and ganz_in_der_liste(p, spalte), "Zelle %s bearbeitet" % spalte)
     s.gemalt_abwarten(proc, spalte, "Zelle %s gezeichnet" % spalte)
-    foto = Bildschirmfoto(s)
+    foto = Bildschirmfoto.ruhig(s)
     s.bild("Seite 3 Zelle bearbeitet")
     k = Kästen(s, proc)
     # Without the picker's button at the editor's right end.
@@ -1884,7 +2028,7 @@ def _fenster_zeigen(s, proc, log, bereit, titel, gemalt=()):
     form.orte = {n: (o[0] + x - lx, o[1] + y - ly) + tuple(o[2:]) for n, o in form.orte.items()}
     for name in (next(n for n in form.orte if form.orte[n][4]),) + tuple(gemalt):
         s.gemalt_abwarten(form, name, titel + " gezeichnet")
-    foto = Bildschirmfoto(s, (x, y, lb, lh))
+    foto = Bildschirmfoto.ruhig(s, (x, y, lb, lh), titel)
     s.bild(titel)
     return form, foto
 
@@ -1925,7 +2069,7 @@ def _lesbarkeit_druckdialog(s, proc, ergebnisse):
                    "Tab_Seiten.Tab1" in p.orte, "Druckdialog fertig")
     s.gemalt_abwarten(form, "Drucken", "Druckdialog gezeigt")
     s.gemalt_abwarten(form, "Ausgabe_Größe", "Vorschau gezeichnet")
-    foto = Bildschirmfoto(s)
+    foto = Bildschirmfoto.ruhig(s)
     s.bild("Druckdialog")
     k = Kästen(s, form)
     rx, ry, rb, rh = k.ort("R_unten")
@@ -1964,7 +2108,7 @@ def _lesbarkeit_überschriften(s, form, ergebnisse):
     s.log_abwarten(form, lambda p: p.stand > vorher and p.orte.get("Text1", (0, 0, 0, 0, False))[4],
                    "Überschriften gezeigt")
     s.gemalt_abwarten(form, "Text1", "Überschriften gezeichnet")
-    foto = Bildschirmfoto(s)
+    foto = Bildschirmfoto.ruhig(s)
     s.bild("Druckdialog Überschriften")
     k = Kästen(s, form)
     eingaben_prüfen(s, foto, k, "Überschriften", ergebnisse, felder=("Text1", "Text2", "Text3", "Text4"),
@@ -1985,7 +2129,7 @@ def _lesbarkeit_liste_offen(s, form, name, ergebnisse):
     try:
         warte(offen, "Liste %s geöffnet" % name, zeit=min(WARTEZEIT, 10))
     finally:
-        foto = Bildschirmfoto(s)
+        foto = Bildschirmfoto.ruhig(s)
         s.bild("Liste %s offen" % name)
     lesbar_prüfen(s, foto, {"Liste %s offen Zeilen" % name: kasten + (TEXT,)}, ergebnisse)
     s.tasten("Escape")
