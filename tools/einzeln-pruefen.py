@@ -14,6 +14,19 @@ flags to fails. It misses a source unchanged since that commit
 that leaned on what a changed header included then; --alle finds it, and
 only --alle --merken (on a clean tree, all compiled) moves the mark.
 
+A header whose source of the same name is compiled too, and includes it
+before anything else, is compiled within that source: the source's compile
+begins with the very unit the header's own would be, so one compiler does
+both. (No header is precompiled for the compiles: a shared one would stand
+before each file and hide the very include a file lacks.)
+
+The compiles run side by side, as many as the cores this process may use.
+Each may take GRENZE seconds as an idle machine counts them (tools/lastuhr.py:
+on a loaded machine up to six times as many); one that takes longer is
+ended and told as hung, with the load it met. So the check's whole time
+follows its files, its cores and their load, and a fixed limit above it
+(CTest's) is a last resort only.
+
 Usage: einzeln-pruefen.py SOURCE_DIR BUILD_DIR [--alle [--merken]] [-j N]
 Exit 0 when each compiles (or the build has no bundles: KORVAT_BUENDEL=OFF
 compiles each alone already), 1 naming each that does not, 2 when the build
@@ -28,9 +41,13 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import lastuhr  # noqa: E402
 from einheit_befehl import befehl, bündel_quellen  # noqa: E402
 
 MARKE = os.path.join("tools", "einzeln-geprueft")
+# A file's compile to syntax only takes seconds on an idle machine; one that
+# takes this long (as an idle machine counts) has hung. (Its test sets less.)
+GRENZE = float(os.environ.get("KORVAT_EINZELN_GRENZE", "300"))
 
 
 def git(wurzel, *argumente):
@@ -72,6 +89,23 @@ def baum(wurzel):
 
 
 EINBINDUNG = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+# A file's text up to its first directive or code: blank lines and comments.
+VORSPANN = re.compile(r'(?:\s+|//[^\n]*|/\*.*?\*/)*', re.S)
+
+
+def eingebunden(wurzel, datei, name):
+    """The file an #include "name" in datei reads: from the source root, else beside datei; None."""
+    for kandidat in (os.path.join(wurzel, name), os.path.join(os.path.dirname(datei), name)):
+        if os.path.isfile(kandidat):
+            return os.path.normpath(kandidat)
+    return None
+
+
+def zuerst_eingebunden(wurzel, quelle):
+    """The header the source includes before any other directive or code, or None."""
+    text = lesen(quelle)
+    m = EINBINDUNG.match(text, VORSPANN.match(text).end())
+    return eingebunden(wurzel, quelle, m.group(1)) if m else None
 
 
 def einbindungen(wurzel):
@@ -82,11 +116,9 @@ def einbindungen(wurzel):
         if not datei.endswith((".h", ".cpp")):
             continue
         for m in EINBINDUNG.finditer(lesen(datei)):
-            for kandidat in (os.path.join(wurzel, m.group(1)), os.path.join(os.path.dirname(datei), m.group(1))):
-                kandidat = os.path.normpath(kandidat)
-                if os.path.isfile(kandidat):
-                    einbinder.setdefault(kandidat, set()).add(datei)
-                    break
+            kandidat = eingebunden(wurzel, datei, m.group(1))
+            if kandidat:
+                einbinder.setdefault(kandidat, set()).add(datei)
     return einbinder
 
 
@@ -147,41 +179,78 @@ def main(argv):
         if nur is None:
             print("einzeln-pruefen: %s has no history back to the commit %s names: nothing checked" % (wurzel, MARKE))
             return 77
-    aufträge = [(v, t + ["-fsyntax-only", q]) for q, (v, t) in sorted(quellen.items()) if nur is None or q in nur]
+    aufträge = [(v, t + ["-fsyntax-only", q], [q]) for q, (v, t) in sorted(quellen.items())
+                if nur is None or q in nur]
     # A header is compiled as a unit that includes only it, with the flags
-    # of its source of the same name, or else of a source that includes it.
+    # of its source of the same name, or else of a source that includes it;
+    # within that source's compile where the source includes it first.
     # The checks' planted trees under tools/ are no headers of the build.
     planted = os.path.join(wurzel, "tools") + os.sep
     köpfe = sorted(p for p in (nur if nur is not None else baum(wurzel))
                    if p.endswith(".h") and os.path.isfile(p) and not p.startswith(planted))
+    mit_quelle = {zuerst_eingebunden(wurzel, a[2][0]): a for a in aufträge}
     ohne_flaggen = []
     if köpfe:
         einbinder = einbindungen(wurzel)
     for k in köpfe:
+        quelle = mit_quelle.get(k)
+        if quelle is not None and quelle[2][0] == k[:-2] + ".cpp":
+            quelle[2].append(k)
+            continue
         mit = flaggen_für(k, quellen, einbinder)
         if mit is None:
             ohne_flaggen.append(k)
         else:
-            aufträge.append((mit[0], mit[1] + ["-fsyntax-only", "-x", "c++", "-include", k, "/dev/null"]))
+            aufträge.append((mit[0], mit[1] + ["-fsyntax-only", "-x", "c++", "-include", k, "/dev/null"], [k]))
 
     def übersetzen(auftrag):
-        verzeichnis, teile = auftrag
-        r = subprocess.run(teile, cwd=verzeichnis, capture_output=True, text=True, errors="replace")
-        return teile[-1] if teile[-1] != "/dev/null" else teile[-2], r.returncode, r.stderr
+        verzeichnis, teile, dateien = auftrag
+        uhr = lastuhr.Uhr()
+        with subprocess.Popen(teile, cwd=verzeichnis, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                              errors="replace") as p:
+            while True:
+                try:
+                    return dateien, p.communicate(timeout=1)[1], p.returncode, uhr
+                except subprocess.TimeoutExpired:
+                    if uhr.ruhige_sekunden() > GRENZE:
+                        p.kill()
+                        return dateien, p.communicate()[1], None, uhr
+
+    def namen(dateien):
+        erste = os.path.relpath(dateien[0], wurzel)
+        return erste if len(dateien) == 1 else "%s (with %s, which it includes first)" % (
+            erste, os.path.relpath(dateien[1], wurzel))
 
     fehler = len(ohne_flaggen)
     for k in ohne_flaggen:
         print("%s is not compiled alone: no source of the build includes it, nor stands beside it" %
               os.path.relpath(k, wurzel))
+    def melden(dateien, aus, code, uhr):
+        """Tells a compile that failed or hung; the number of files it fails."""
+        if code is None:
+            print("%s: its compile hung: it did not end within %d s as an idle machine counts them (%d s; "
+                  "load per core %.1f on average, %.1f at most, on %d cores); ended" % (
+                      namen(dateien), GRENZE, uhr.wandsekunden(), uhr.mittlere_last(), uhr.höchste_last,
+                      lastuhr.kerne()))
+            return len(dateien)
+        if code == 0:
+            return 0
+        print("%s does not compile alone:" % namen(dateien))
+        print("\n".join([z for z in aus.splitlines() if "error" in z][:5]))
+        if len(dateien) == 1:
+            return 1
+        # Which of the two: the header's own unit tells whether it fails itself.
+        kopf = dateien[1]
+        verzeichnis, teile = flaggen_für(kopf, quellen, {})
+        return 1 + melden(*übersetzen((verzeichnis, teile + ["-fsyntax-only", "-x", "c++", "-include", kopf,
+                                                              "/dev/null"], [kopf])))
+
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        for datei, code, aus in pool.map(übersetzen, aufträge):
-            if code != 0:
-                fehler += 1
-                print("%s does not compile alone:" % os.path.relpath(datei, wurzel))
-                print("\n".join([z for z in aus.splitlines() if "error" in z][:5]))
-    print("einzeln-pruefen: %d of %d files compiled alone%s, %d failed" %
-          (len(aufträge) + len(ohne_flaggen) - fehler, len(aufträge) + len(ohne_flaggen),
-           "" if alle else " (changed since the mark)", fehler))
+        for ergebnis in pool.map(übersetzen, aufträge):
+            fehler += melden(*ergebnis)
+    geprüft = sum(len(a[2]) for a in aufträge) + len(ohne_flaggen)
+    print("einzeln-pruefen: %d of %d files compiled alone%s by %d compiles, %d at a time, %d failed" %
+          (geprüft - fehler, geprüft, "" if alle else " (changed since the mark)", len(aufträge), jobs, fehler))
     if fehler:
         return 1
     if merken:
