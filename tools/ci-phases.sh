@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs what CI runs (.ci/run: packages, the normal pass, the sanitizer pass)
 # and prints, phase by phase, the wall time and the CPU minutes (user +
-# system) it took, then the ten slowest tests of each pass. Arguments go to
-# .ci/run's environment unchanged; pin it as CI's machine would be pinned:
+# system) it took, then the ten slowest tests of each pass, as this run
+# timed them (ctest's log of its last run: the cost file averages over runs
+# and keeps tests a run left out), so the next slow test shows as it comes.
+# Arguments go to .ci/run's environment unchanged; pin it as CI's machine
+# would be pinned:
 #
 #     CI=true taskset -c 0,1 tools/ci-phases.sh
 set -uo pipefail
@@ -25,10 +28,17 @@ LC_ALL=C awk -F '\t' -v total="$total" '
 rm -f "$log"
 
 for build in build build-asan; do
-  cost=$build/Testing/Temporary/CTestCostData.txt
-  [ -f "$cost" ] || continue
+  tests=$build/Testing/Temporary/LastTest.log
+  [ -f "$tests" ] || continue
   echo
-  echo "slowest tests in $build (s):"
-  LC_ALL=C awk '/^---/ { exit } NF == 3 { printf "%8.1f  %s\n", $3, $1 }' "$cost" | LC_ALL=C sort -rn | head -10
+  echo "slowest tests of this run in $build (s):"
+  # A test's block: "n/m Test: NAME", its output between "Output:" and
+  # "<end of output>" (never read), then "Test time = S sec".
+  LC_ALL=C awk '
+    /^<end of output>$/ { drin = 0; next }
+    drin { next }
+    /^Output:$/ { drin = 1; next }
+    /^[0-9]+\/[0-9]+ Test: / { name = $3; next }
+    /^Test time = / && name != "" { printf "%8.1f  %s\n", $4, name; name = "" }' "$tests" | LC_ALL=C sort -rn | head -10
 done
 exit "$status"
