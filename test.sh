@@ -22,8 +22,9 @@ if [ "${KORVAT_SANITIZE:-0}" != "0" ]; then
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORVAT_TEST_TEILE=4
   export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
   # The real-program scenarios drive the program as it ships; a sanitizer
-  # build starts several times slower, so they run in build/ only.
-  ctest_args=(-LE e2e)
+  # build starts several times slower, so they run in build/ only, as do the
+  # checks that read the source text alone, which find the same in either.
+  ctest_args=(-LE 'e2e|source_text')
 else
   build=build
   pass=""
