@@ -126,25 +126,31 @@ struct Protokoll_Lauf {
     float T = 0;               // tab reference in millimetres
     QStringView text;          // the lines laid out
     bool mit_vorlage = false;  // a template has set T
+    float schrift = 0;         // the cell height of the font in force (millimetres)
 
     const Druck_Auftrag& a() const { return k.Auftrag(); }
     const Druck_Layout& l() const { return k.Layout(); }
 
-    void Schlicht(float h) { k.Select_Print_Font(a().Printer_Font, h, 0, 0); }
+    void Schrift(const QString& face, float höhe, uint32_t farbe, int16_t gewicht, bool unterstrichen = false)
+    {
+        k.Select_Print_Font(face, höhe, farbe, gewicht, false, unterstrichen);
+        schrift = höhe;
+    }
+    void Schlicht(float h) { Schrift(a().Printer_Font, h, 0, 0); }
 
     // The style of a line after a page change (the frame left its own font).
     void Stil_Wieder(const Protokoll_Zeile& z, float H)
     {
         if (z.fett && z.unterstrichen)
-            k.Select_Print_Font(a().Printer_Seite_Font, H + 1, 0, -1, false, true);
+            Schrift(a().Printer_Seite_Font, H + 1, 0, -1, true);
         else if (z.fett && z.rot)
-            k.Select_Print_Font(a().Printer_Font, H, RGB_Rot, 1000);
+            Schrift(a().Printer_Font, H, RGB_Rot, 1000);
         else if (z.fett && z.blau)
-            k.Select_Print_Font(a().Printer_Font, H, RGB_Blau, 1000);
+            Schrift(a().Printer_Font, H, RGB_Blau, 1000);
         else if (z.fett)
-            k.Select_Print_Font(a().Printer_Seite_Font, H + 1, 0, -1);
+            Schrift(a().Printer_Seite_Font, H + 1, 0, -1);
         else if (z.unterstrichen)
-            k.Select_Print_Font(a().Printer_Font, H, 0, 0, false, true);
+            Schrift(a().Printer_Font, H, 0, 0, true);
         else
             Schlicht(H);
     }
@@ -210,13 +216,19 @@ struct Protokoll_Lauf {
                     const QString text = sicht.toString();
                     const auto teile =
                         Protokoll_Umbruch(text, k.PW, [this](const QString& t) { return k.Text_Breite(t); });
+                    // A heading's font is a size up from its line height:
+                    // its pieces stand on the font's height, or each would
+                    // run into the next and its underline through the next
+                    // one's capitals (as the plain lines after a title
+                    // would on theirs).
+                    const float zeile = std::max(H, schrift);
                     for (std::size_t i = 0; i < teile.size(); ++i) {
-                        if (i > 0 && k.Y + H > unten) {
+                        if (i > 0 && k.Y + zeile > unten) {
                             if (!Neue_Seite()) return false;
                             if (!zählen) Stil_Wieder(z, H);
                         }
-                        k.Draw_Text_Box(k.X, k.Y, k.PW, H, teile[i], 1, 1, false, false);
-                        k.Y += H;
+                        k.Draw_Text_Box(k.X, k.Y, k.PW, zeile, teile[i], 1, 1, false, false);
+                        k.Y += zeile;
                     }
                 }
             }
@@ -238,13 +250,13 @@ struct Protokoll_Lauf {
         const QString& text = a().Printer_Font;
         const float t = l().Höhe_Text;
         switch (z.letzte_marke) {
-        case 1: k.Select_Print_Font(seite, t + 1, 0, -1); break;
-        case 2: k.Select_Print_Font(seite, t + 1, 0, -1, false, true); break;
-        case 3: k.Select_Print_Font(seite, l().Höhe_Text_Beschreibung + 1, 0, -1, false, true); break;
-        case 4: k.Select_Print_Font(text, t, RGB_Rot, 1000); break;
-        case 5: k.Select_Print_Font(text, t, RGB_Blau, 1000); break;
+        case 1: Schrift(seite, t + 1, 0, -1); break;
+        case 2: Schrift(seite, t + 1, 0, -1, true); break;
+        case 3: Schrift(seite, l().Höhe_Text_Beschreibung + 1, 0, -1, true); break;
+        case 4: Schrift(text, t, RGB_Rot, 1000); break;
+        case 5: Schrift(text, t, RGB_Blau, 1000); break;
         case 6:
-        case 7: k.Select_Print_Font(text, t, 0, 0, false, true); break;
+        case 7: Schrift(text, t, 0, 0, true); break;
         default: break;
         }
     }

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTextItem>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 
 namespace seiten_lesbar_test {
 
@@ -149,9 +151,13 @@ protected:
         env = Init_Environment(false, false, messages, start);
     }
 
+    // The texts of every printed page of the last Prüfen.
+    std::vector<Kiste> gedruckte;
+
     // A generated project written as a project file (inputs only: the
-    // session recalculates it).
-    QString Erzeugt(int32_t stränge, int32_t haltungen, uint32_t saat)
+    // session recalculates it), changed by ändern before.
+    QString Erzeugt(int32_t stränge, int32_t haltungen, uint32_t saat,
+                    const std::function<void(Projekt&)>& ändern = nullptr)
     {
         Ini_Cache cache;
         Projekt projekt;
@@ -161,6 +167,7 @@ protected:
         EXPECT_TRUE(katalog.open(QIODevice::ReadOnly));
         Material_Liste_Lesen(projekt.Katalog, Ansi_Decode(katalog.readAll()));
         Projekt_Erzeugen(projekt, {stränge, haltungen, saat, true});
+        if (ändern) ändern(projekt);
         const QString datei = dir.filePath(QStringLiteral("Erzeugt_%1.Massen").arg(saat));
         projekt.Massen_Datei = datei;
         QFile ziel(datei);
@@ -174,6 +181,7 @@ protected:
     // both densities.
     void Prüfen(const QString& massen)
     {
+        gedruckte.clear();
         Projekt_Sitzung sitzung(env, messages, QStringLiteral("TEST"), massen, true);
         ASSERT_EQ(sitzung.Öffnen(massen, true), Öffnen_Ergebnis::Geöffnet) << massen.toStdString();
         sitzung.Neu_Berechnen();
@@ -222,6 +230,7 @@ protected:
             p.end();
             ASSERT_FALSE(gedruckt.Kisten().empty()) << wo;
             EXPECT_EQ(Überlappungen(gedruckt.Kisten()).join(u'\n').toStdString(), "") << wo << ", gedruckt";
+            gedruckte.insert(gedruckte.end(), gedruckt.Kisten().begin(), gedruckt.Kisten().end());
         }
         // The preview's surface as the print dialog lays it out, at 100 %
         // and 150 %: the sheet with the PDF printer's border of 1/6 inch,
@@ -271,6 +280,21 @@ TEST_F(Seiten_Lesbar, ErzeugteProjekte)
 {
     Prüfen(Erzeugt(2, 8, 3));
     Prüfen(Erzeugt(3, 12, 7));
+}
+
+// A line named longer than the page is wide: the headings of its manholes
+// and sections ("Schacht '...'  Strang: '...'"), bold and a size up from
+// their line height, wrap in their own font onto lines of their own, and
+// no piece of them runs into the next.
+TEST_F(Seiten_Lesbar, EineUmbrocheneÜberschriftStehtAufIhrerSchrifthöhe)
+{
+    const QString name = QStringLiteral("Hauptsammler Mühlenweg bis zur Kläranlage Süd").repeated(6);
+    Prüfen(Erzeugt(1, 2, 5, [&](Projekt& p) { p.Strang(1).Bezeichnung = name; }));
+    // The heading did wrap: its continuations begin with "» ".
+    const qsizetype fortsetzungen = std::count_if(gedruckte.begin(), gedruckte.end(), [](const Kiste& k) {
+        return k.text.startsWith(QStringLiteral("\u00BB ")) && k.text.contains(QStringLiteral("Kläranlage"));
+    });
+    EXPECT_GE(fortsetzungen, 2);
 }
 
 }  // namespace seiten_lesbar_test
