@@ -2,7 +2,8 @@
 // A D83 file of 50,000 positions for the benchmarks: 500 areas of two levels
 // with 100 positions of two short-text lines each, its numbers as parts
 // separated by blanks; and the same tender as a GAEB 90 file filled with
-// zeros under its own mask "1122PPP00".
+// zeros under its own mask "1122PPP00"; and a malformed one of 33 MB: one
+// position followed by 400,000 short-text records.
 #include <QByteArray>
 
 inline QByteArray Bench_D83_Datei()
@@ -36,5 +37,16 @@ inline QByteArray Bench_D83_Gaeb90()
                      QByteArray::number(n) + "\r\n25zweite Zeile\r\n";
         }
     }
+    return d;
+}
+
+inline QByteArray Bench_D83_Langer_Kurztext()
+{
+    QByteArray d = "00        83L" + QByteArray(49, ' ') +
+                   "1122PPP0090\r\n11 1\r\n12Bereich\r\n11 1 1\r\n12Titel\r\n"
+                   "21 1 1 1\r\n";
+    const QByteArray satz = QByteArray("25Kurztext").leftJustified(74, ' ') + "000000\r\n";
+    d.reserve(d.size() + 400000 * satz.size());
+    for (int i = 0; i < 400000; ++i) d += satz;
     return d;
 }

@@ -2,7 +2,8 @@
 // the rebuild with the grid fill, the groupings, the DA11 edit mode on and
 // off, one check box, marking all, a position number typed into the total
 // row; the position picker's first and later openings on a D83 file of
-// 50,000 positions; the DA11 export from the dialog's answer to the
+// 50,000 positions, its first paint of a position of 400,000 short-text
+// records; the DA11 export from the dialog's answer to the
 // success question. Memory per grid cell is reported.
 #include "testing/Dokument_Zugang.h"
 #include "bench/bench_fenster.h"
@@ -147,10 +148,10 @@ struct Picker_Umfeld {
     Umgebung env;
     Scripted_Messages messages;
     Fenster_Dienste dienste{cache, env, messages};
-    Picker_Umfeld()
+    explicit Picker_Umfeld(const QByteArray& lv = Bench_D83_Datei())
     {
         QFile f(datei);
-        if (f.open(QIODevice::WriteOnly)) f.write(Bench_D83_Datei());
+        if (f.open(QIODevice::WriteOnly)) f.write(lv);
     }
 };
 
@@ -181,6 +182,36 @@ void BM_Picker_Wieder(benchmark::State& state)
         f.show();
         QApplication::processEvents();
         f.hide();
+    }
+}
+
+// The malformed tender of one position with 400,000 short-text records:
+// the tree read (Laden) apart from the window's first paint, its position's
+// row current and drawn with the line under the tree.
+void BM_Picker_Langer_Kurztext(benchmark::State& state)
+{
+    Picker_Umfeld u(Bench_D83_Langer_Kurztext());
+    for (auto _ : state) {
+        state.PauseTiming();
+        D83_Auswahl a;
+        a.Laden(u.datei, QStringLiteral("1122PPP"), &u.messages);
+        state.ResumeTiming();
+        D83_OZ_Form f(a, u.dienste);
+        f.Auf_Nummer(QStringLiteral("01.01.001"));
+        f.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(f.grab());
+        f.hide();
+    }
+}
+
+// Reading that tender into the picker's tree.
+void BM_Picker_Langer_Kurztext_Lesen(benchmark::State& state)
+{
+    Picker_Umfeld u(Bench_D83_Langer_Kurztext());
+    for (auto _ : state) {
+        D83_Auswahl a;
+        a.Laden(u.datei, QStringLiteral("1122PPP"), &u.messages);
     }
 }
 
@@ -228,6 +259,8 @@ BENCHMARK(BM_Alle_Markieren)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OZ_Gesamtzeile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Picker_Erste)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Picker_Wieder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Picker_Langer_Kurztext)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Picker_Langer_Kurztext_Lesen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DA11_Export)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -67,6 +67,33 @@ QString D83_Auswahl::Grund(int32_t knoten) const
     return QString();
 }
 
+namespace {
+namespace hier {
+
+// The first n characters of text, one fewer where the n-th would split a
+// character outside the basic plane.
+QString Anfang(const QString& text, qsizetype n)
+{
+    if (n < text.size() && n > 0 && text[n - 1].isHighSurrogate()) --n;
+    return text.left(n);
+}
+
+}  // namespace hier
+}  // namespace
+
+QString D83_Auswahl::Zeile(const QString& text)
+{
+    if (text.size() <= Zeile_Zeichen) return text;
+    return hier::Anfang(text, Zeile_Zeichen) + QStringLiteral(" …");
+}
+
+QString D83_Auswahl::Tooltip_Text(const QString& text)
+{
+    if (text.size() <= Tooltip_Zeichen) return text;
+    const QString anfang = hier::Anfang(text, Tooltip_Zeichen);
+    return anfang + QStringLiteral(" …\n(die ersten %1 von %2 Zeichen)").arg(anfang.size()).arg(text.size());
+}
+
 QString D83_Auswahl::Hinweis(int32_t knoten) const
 {
     QStringList zeilen;
@@ -76,6 +103,14 @@ QString D83_Auswahl::Hinweis(int32_t knoten) const
     if (!baum_.Maske_Hinweis.isEmpty()) zeilen << baum_.Maske_Hinweis;
     if (!baum_.Hinweis.isEmpty()) zeilen << baum_.Hinweis;
     if (const QString g = Grund(knoten); !g.isEmpty()) zeilen << g;
+    if (knoten >= 0 && knoten < static_cast<int32_t>(baum_.Knoten.size()))
+        if (const QString& text = baum_.Knoten[static_cast<std::size_t>(knoten)].Text; text.size() > Zeile_Zeichen)
+            zeilen << QStringLiteral(
+                          "Der Text der Zeile hat %1 Zeichen; die Zeile zeigt seinen Anfang, der Tooltip %2.")
+                          .arg(text.size())
+                          .arg(text.size() <= Tooltip_Zeichen ? QStringLiteral("den ganzen Text")
+                                                              : QStringLiteral("die ersten %1 Zeichen")
+                                                                    .arg(hier::Anfang(text, Tooltip_Zeichen).size()));
     return zeilen.join(QLatin1Char('\n'));
 }
 
@@ -184,7 +219,7 @@ QVariant D83_Baum_Modell::data(const QModelIndex& index, int role) const
     if (k < 0 || k >= static_cast<int32_t>(a_.Baum().Knoten.size())) return {};
     const D83_Knoten& n = a_.Baum().Knoten[static_cast<std::size_t>(k)];
     switch (role) {
-    case Qt::DisplayRole: return n.Text;
+    case Qt::DisplayRole: return D83_Auswahl::Zeile(n.Text);
     case Qt::FontRole:
         if (n.Bereich) {
             QFont f;
@@ -204,9 +239,13 @@ QVariant D83_Baum_Modell::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (!n.Grund.isEmpty()) return QColor(160, 0, 0);
         return {};
-    case Qt::ToolTipRole:
-        if (const QString g = a_.Grund(k); !g.isEmpty()) return g;
-        return {};
+    case Qt::ToolTipRole: {
+        QString tip = n.Text.size() > D83_Auswahl::Zeile_Zeichen ? D83_Auswahl::Tooltip_Text(n.Text) : QString();
+        if (const QString g = a_.Grund(k); !g.isEmpty())
+            tip += (tip.isEmpty() ? QString() : QStringLiteral("\n\n")) + g;
+        if (tip.isEmpty()) return {};
+        return tip;
+    }
     default: return {};
     }
 }

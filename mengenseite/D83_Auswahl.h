@@ -45,8 +45,19 @@ public:
     // could not be read, the code page its texts were read in where it is
     // not code page 850, tabs that make no record, that its own mask is
     // missing or broken, why it yields no position), then why node k cannot
-    // be taken, each on a line of its own.
+    // be taken, then, where its row shows only the beginning of its text,
+    // how long the text is and where to read it, each on a line of its own.
     QString Hinweis(int32_t knoten) const;
+    // A node's text as its row shows it: at most Zeile_Zeichen characters,
+    // "…" where it goes on. A tender may append any number of text records
+    // to one node, and a row of millions of characters takes the tree minutes
+    // to measure and draw.
+    static constexpr qsizetype Zeile_Zeichen = 200;
+    static QString Zeile(const QString& text);
+    // The text as its tooltip shows it: whole up to Tooltip_Zeichen
+    // characters, else their first and how many there are.
+    static constexpr qsizetype Tooltip_Zeichen = 2000;
+    static QString Tooltip_Text(const QString& text);
     // Cancelled: both answers empty, the window hides.
     void Abbrechen();
     Dialog_Antwort& Antwort() { return antwort_; }
@@ -74,8 +85,10 @@ private:
 // The tree as the picker's tree view shows it: area nodes bold with a folder
 // picture, positions plain, and a node that cannot be taken for a reason of
 // the file or the project marked as the quantity list marks a wrong position
-// number, its reason as its tooltip. Node k is the item whose internal id
-// is k.
+// number, its reason as its tooltip. A row shows its text bounded
+// (D83_Auswahl::Zeile); where that cuts it, its tooltip holds the text
+// (D83_Auswahl::Tooltip_Text) before the reason. Node k is the item whose
+// internal id is k.
 class D83_Baum_Modell : public QAbstractItemModel {
 public:
     explicit D83_Baum_Modell(const D83_Auswahl& auswahl, QObject* parent = nullptr);

@@ -420,6 +420,72 @@ TEST(D83_Auswahl, ATenderWrittenByOtherProgramsReadsAsMeant)
     EXPECT_LT(a.Baum().Suchen(QStringLiteral("_01.02.123")), 0);
 }
 
+// A malformed tender appends 400,000 short-text records to one position: its
+// row shows the text's beginning, bounded, and "…"; the tooltip shows the
+// first 2000 characters and how many there are, the line under the tree how
+// long the text is; the position is taken as any other.
+TEST(D83_Auswahl, ARowOfAnyLengthShowsItsTextBounded)
+{
+    QTemporaryDir dir;
+    std::vector<D83_Satz> sätze = D83_Bereich("01", "Kanalbau");
+    for (const auto& t : {D83_Bereich("0101", "Erdarbeiten"), D83_Position("0101001", "Aushub")})
+        sätze.insert(sätze.end(), t.begin(), t.end());
+    sätze.reserve(sätze.size() + 400000);
+    for (int i = 0; i < 399999; ++i) sätze.push_back({"25", "Text"});
+    D83_Auswahl a;
+    a.Laden(Schreiben(dir, QStringLiteral("lang.D83"), D83_Gaeb90_Datei("1122PPP00", sätze)), QStringLiteral("1122PPP"),
+            nullptr);
+    D83_Baum_Modell m(a);
+    const QModelIndex bereich = m.index(0, 0);
+    ASSERT_EQ(m.rowCount(bereich), 2);
+    const QModelIndex position = m.index(1, 0, bereich);
+    const int32_t k = m.Knoten(position);
+    // "01.01.001", four blanks, then "Aushub" and 399,999 times a blank and "Text".
+    const qsizetype länge = 9 + 4 + 6 + 399999 * 5;
+    ASSERT_EQ(a.Baum().Knoten[static_cast<std::size_t>(k)].Text.size(), länge);
+    // 200 characters: the 19 of "01.01.001    Aushub", 36 times " Text" and a blank.
+    EXPECT_EQ(m.data(position).toString(),
+              QStringLiteral("01.01.001    Aushub") + QStringLiteral(" Text").repeated(36) + QStringLiteral("  …"));
+    // 2000 characters: the 19, 396 times " Text" and a blank.
+    EXPECT_EQ(m.data(position, Qt::ToolTipRole).toString(),
+              QStringLiteral("01.01.001    Aushub") + QStringLiteral(" Text").repeated(396) +
+                  QStringLiteral("  …\n(die ersten 2000 von 2000014 Zeichen)"));
+    EXPECT_TRUE(a.Hinweis(k).endsWith(
+        QStringLiteral("Der Text der Zeile hat 2000014 Zeichen; die Zeile zeigt seinen Anfang, der Tooltip die "
+                       "ersten 2000 Zeichen.")))
+        << a.Hinweis(k).toStdString();
+    EXPECT_TRUE(a.Wählen(k));
+    EXPECT_EQ(a.Antwort().Dialog_Result, QStringLiteral("01.01.001"));
+    // A row of ordinary length stays whole, without a tooltip.
+    EXPECT_EQ(m.data(m.index(0, 0, bereich)).toString(), QStringLiteral("01.01    Erdarbeiten"));
+    EXPECT_FALSE(m.data(m.index(0, 0, bereich), Qt::ToolTipRole).isValid());
+}
+
+// Where the row cuts a text, and where the tooltip does: at 200 and 2000
+// characters, one earlier where the cut would split a character outside the
+// basic plane; a text up to 2000 characters is whole in the tooltip.
+TEST(D83_Auswahl, RowAndTooltipCutTextsAtTheirBounds)
+{
+    const QString noten = QStringLiteral("\U0001D11E");  // two UTF-16 units
+    const struct {
+        QString text;
+        QString zeile;
+        QString tip;
+    } fälle[] = {
+        {QString(200, u'a'), QString(200, u'a'), QString(200, u'a')},
+        {QString(201, u'a'), QString(200, u'a') + QStringLiteral(" …"), QString(201, u'a')},
+        {QString(199, u'a') + noten, QString(199, u'a') + QStringLiteral(" …"), QString(199, u'a') + noten},
+        {QString(2000, u'b'), QString(200, u'b') + QStringLiteral(" …"), QString(2000, u'b')},
+        {QString(1999, u'b') + noten, QString(200, u'b') + QStringLiteral(" …"),
+         QString(1999, u'b') + QStringLiteral(" …\n(die ersten 1999 von 2001 Zeichen)")},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.text.size());
+        EXPECT_EQ(D83_Auswahl::Zeile(f.text), f.zeile);
+        EXPECT_EQ(D83_Auswahl::Tooltip_Text(f.text), f.tip);
+    }
+}
+
 // ---------------------------------------------------------------- DA11 export
 
 class Fenster_Zeuge : public DA11_Export_Befehl::Fenster {
