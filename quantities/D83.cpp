@@ -834,8 +834,9 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
     QString bereich_nummer;  // its number as the file holds it
     D83_Textfolge bereich_text, position_text;
     bool kurztext_ohne_position = false;
-    // Positions outside every area: why, is known once the whole file is read.
-    std::vector<int32_t> ohne_bereich;
+    // Positions outside every area, with their numbers as the file writes
+    // them: why they cannot be taken, is known once the whole file is read.
+    std::vector<std::pair<int32_t, QString>> ohne_bereich;
     int32_t zeile = 0;
     const auto eigener_schlüssel = [&](const QString& feld) {
         return QStringLiteral("_?") + QString::number(zeile) + QLatin1Char('?') + feld.trimmed();
@@ -843,15 +844,20 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
     // A position's node at oz (a number of the area read last), or under a
     // key of its own where oz is another node's or, eigen, none of the
     // tender's (its digits may be another position's number). Beside its
-    // area: at the root after one whose number is none of the tender's.
-    const auto position_anlegen = [&](const QString& oz, const QString& grund, bool fehler, bool eigen = false) {
+    // area: at the root after one whose number is none of the tender's. One
+    // that cannot be taken shows its number as the file writes it (nummer):
+    // its dotted number joins the area's levels to its own, of which the
+    // reason does not speak.
+    const auto position_anlegen = [&](const QString& oz, const QString& nummer, const QString& grund, bool fehler,
+                                      bool eigen = false) {
         const int32_t eltern = bereich_grund.isEmpty() ? std::max(Eltern_Von(baum, bereich), -1) : -1;
         if (eigen || baum.Index.contains(QLatin1Char('_') + oz)) {
-            Nicht_Wählbar(baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(oz), oz, eltern, false),
+            Nicht_Wählbar(baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(oz), nummer, eltern, false),
                           grund.isEmpty() ? Doppelt_Grund(oz, false) : grund, true);
             return -1;
         }
-        const int32_t k = Knoten_Anlegen(baum, position_text, QLatin1Char('_') + oz, oz, eltern, false);
+        const int32_t k =
+            Knoten_Anlegen(baum, position_text, QLatin1Char('_') + oz, grund.isEmpty() ? oz : nummer, eltern, false);
         if (!grund.isEmpty()) Nicht_Wählbar(baum, k, grund, fehler);
         return k;
     };
@@ -908,37 +914,44 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
             const double v = std::nearbyint(Str_Val(eigene));
             const int64_t position = v > -1e9 && v < 1e9 ? static_cast<int64_t>(v) : 0;
             const QString oz = position_oz(position);
+            // (A record without a number is placed at position 0 of its area.)
             if (teile == 0)
-                position_anlegen(oz, QStringLiteral("Die Position hat keine Ordnungszahl."), true);
+                position_anlegen(oz, oz, QStringLiteral("Die Position hat keine Ordnungszahl."), true);
             else if (!ziffern(eigene))
-                position_anlegen(nummer,
+                position_anlegen(nummer, nummer,
                                  QStringLiteral("In der Ordnungszahl '%1' steht in der Positionsnummer ein Zeichen, "
                                                 "das keine Ziffer ist.")
                                      .arg(nummer),
                                  true, true);
             else if (position == 0)
                 position_anlegen(
-                    oz, QStringLiteral("In der Ordnungszahl '%1' ist die Positionsnummer gleich 0.").arg(nummer), true);
+                    oz, nummer,
+                    QStringLiteral("In der Ordnungszahl '%1' ist die Positionsnummer gleich 0.").arg(nummer), true);
             else if (!bereich_grund.isEmpty())
-                position_anlegen(oz,
+                position_anlegen(oz, nummer,
                                  bereich.isEmpty()
                                      ? QStringLiteral("Der Bereich der Position hat keine Ordnungszahl.")
                                      : QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl."),
                                  true);
             else if (const QString anders = Andere_Ebenen(nummer, bereich_nummer); !anders.isEmpty())
-                position_anlegen(nummer, anders, true, true);
-            else if (const int32_t k = position_anlegen(oz, QString(), false); k >= 0) {
-                D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
-                knoten.Grund = Projekt_Grund(oz, bereich.isEmpty() ? 0 : bereich_ebenen, maske, oz_maske);
-                knoten.wählbar = knoten.Grund.isEmpty();
-                if (bereich.isEmpty()) ohne_bereich.push_back(k);
+                position_anlegen(nummer, nummer, anders, true, true);
+            else if (bereich.isEmpty()) {
+                if (const int32_t k = position_anlegen(oz, nummer, QString(), false); k >= 0)
+                    ohne_bereich.emplace_back(k, nummer);
+            } else {
+                // A number another node has is told as such first.
+                const QString grund = baum.Index.contains(QLatin1Char('_') + oz)
+                                          ? QString()
+                                          : Projekt_Grund(oz, bereich_ebenen, maske, oz_maske);
+                if (const int32_t k = position_anlegen(oz, nummer, grund, false); k >= 0)
+                    baum.Knoten[static_cast<std::size_t>(k)].wählbar = grund.isEmpty();
             }
         } else if (a == '2' && b == '5') {
             // A short text before every record 21 stands at position 0.
             if (position_text.Knoten < 0) {
                 kurztext_ohne_position = true;
-                position_anlegen(position_oz(0), QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21)."),
-                                 true);
+                position_anlegen(position_oz(0), position_oz(0),
+                                 QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21)."), true);
             }
             if (Text_Folgen(baum, position_text, Feld(z, 3, 71, kodierung)) && !kurztext_ohne_position)
                 gelesen.Kurztexte = true;
@@ -947,12 +960,14 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
     });
     Text_Schließen(baum, bereich_text);
     Text_Schließen(baum, position_text);
-    for (const int32_t k : ohne_bereich) {
+    for (const auto& [k, nummer] : ohne_bereich) {
         D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
         knoten.Grund =
             Projekt_Grund(knoten.OZ(), 0, maske, oz_maske,
                           gelesen.Bereiche ? Ohne_Bereich::Vor_Erstem_Bereich : Ohne_Bereich::Lv_Ohne_Bereiche);
         knoten.wählbar = knoten.Grund.isEmpty();
+        // Its text began with its number in the project's widths.
+        if (!knoten.wählbar) knoten.Text = nummer + knoten.Text.mid(knoten.OZ().size());
     }
     return gelesen;
 }

@@ -486,6 +486,49 @@ TEST(D83_Auswahl, RowAndTooltipCutTextsAtTheirBounds)
     }
 }
 
+// A file without record 00, or under a mask it cannot use, is read by its
+// blank-separated parts, and a position's number is its last part in the
+// area read last. One the list refuses is shown as the file writes it,
+// beside its reason, never joined with its area's levels.
+TEST(D83_Auswahl, ARefusedNumberIsShownAsTheFileWritesIt)
+{
+    QTemporaryDir dir;
+    const QString zu_breit = OZ_Fehler_Zu_Breit + QStringLiteral(". ");
+    const struct {
+        const char* name;
+        QByteArray datei;
+        QString zeile;  // the refused position's row
+        QString grund;
+    } fälle[] = {
+        // The position 10100010 of area 01.01: too wide for the project's three places.
+        {"ohne Satz 00", "11 1\r\n12Eins\r\n11 1 1\r\n12Bereich\r\n21010100010\r\n25Zusammen geschrieben\r\n",
+         QStringLiteral("010100010    Zusammen geschrieben"),
+         zu_breit + QStringLiteral("Die 'Maske der Ordnungszahl' des Projekts ist '1122PPP'.")},
+        // The position 123450001 of the one-level area 12345, which is too wide.
+        {"fünf Ebenen",
+         D83_Gaeb90_Gruppen("12345PPPP", {D83_Bereich("12345", "Tief"), D83_Position("123450001", "Fuenf")}),
+         QStringLiteral("123450001    Fuenf"),
+         zu_breit + QStringLiteral("Die Ordnungszahl hat 1 Ebene, die 'Maske der Ordnungszahl' des Projekts "
+                                   "('1122PPP') verlangt 2 Ebenen.")},
+    };
+    int n = 0;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        D83_Auswahl a;
+        a.Laden(Schreiben(dir, QStringLiteral("f%1.D83").arg(++n), f.datei), QStringLiteral("1122PPP"), nullptr);
+        D83_Baum_Modell m(a);
+        QModelIndex zeile;
+        for (const D83_Knoten& k : a.Baum().Knoten)
+            if (!k.Bereich) zeile = m.Index_Von(a.Baum().Suchen(k.Schlüssel));
+        ASSERT_TRUE(zeile.isValid());
+        EXPECT_EQ(m.data(zeile).toString(), f.zeile);
+        EXPECT_EQ(m.data(zeile, Qt::ToolTipRole).toString(), f.grund);
+        EXPECT_TRUE(a.Hinweis(m.Knoten(zeile)).endsWith(QLatin1Char('\n') + f.grund))
+            << a.Hinweis(m.Knoten(zeile)).toStdString();
+        EXPECT_FALSE(a.Wählen(m.Knoten(zeile)));
+    }
+}
+
 // ---------------------------------------------------------------- DA11 export
 
 class Fenster_Zeuge : public DA11_Export_Befehl::Fenster {

@@ -563,17 +563,17 @@ TEST(D83_Maske, GründeSagenEbenenInEinzahlUndMehrzahl)
         {ohne_bereiche, "1PPP", "007    Ohne Bereich", lv_ohne.arg(QStringLiteral("1PPP"), QStringLiteral("1 Ebene"))},
         {ohne_bereiche, "1122PPP", "007    Ohne Bereich",
          lv_ohne.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
-        {nur_position, "1122PPP", "005    Allein", lv_ohne.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
-        {vorweg, "1122PPP", "005    Vorweg", davor.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
+        {nur_position, "1122PPP", "5    Allein", lv_ohne.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
+        {vorweg, "1122PPP", "5    Vorweg", davor.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
         {vorweg, "1122PPP", "01.02.003    Drin", QString()},
-        {vorweg, "1PPP", "005    Vorweg", davor.arg(QStringLiteral("1PPP"), QStringLiteral("1 Ebene"))},
-        {vorweg, "1PPP", "1.2.003    Drin",
+        {vorweg, "1PPP", "5    Vorweg", davor.arg(QStringLiteral("1PPP"), QStringLiteral("1 Ebene"))},
+        {vorweg, "1PPP", "1 2 3    Drin",
          QStringLiteral("Die 'Ordnungszahl' hat mehr Ebenen als die Maske zulässt. "
                         "Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1PPP') verlangt "
                         "1 Ebene.")},
         {"11 2\r\n12Stra\xE1"
          "enbau\r\n21 2 1\r\n25Asphalt\r\n",
-         "1122PPP", "02.001    Asphalt",
+         "1122PPP", "2 1    Asphalt",
          QStringLiteral("Die Ordnungszahl hat 1 Ebene, die 'Maske der Ordnungszahl' des Projekts ('1122PPP') verlangt "
                         "2 Ebenen.")},
         {D83_Gaeb90_Datei("1122PPP00",
@@ -585,21 +585,21 @@ TEST(D83_Maske, GründeSagenEbenenInEinzahlUndMehrzahl)
          "1122PPP", "01.02.003    Zweite",
          QStringLiteral("Die Ordnungszahl 01.02.003 steht im LV schon bei einer anderen Position.")},
         // Read by its parts: a letter or a 0 in the position's own number or
-        // in an area's level, and the positions of such an area. A number with
-        // a letter is shown as the file holds it: the position 3 after "3A" is
-        // no other's.
+        // in an area's level, and the positions of such an area. A number
+        // that cannot be taken is shown as the file holds it, never joined
+        // with its area's levels: the position 3 after "3A" is no other's.
         {teile, "1122PPP", "1 2 3A    Buchstabe",
          QStringLiteral(
              "In der Ordnungszahl '1 2 3A' steht in der Positionsnummer ein Zeichen, das keine Ziffer ist.")},
-        {teile, "1122PPP", "01.02.000    Null",
+        {teile, "1122PPP", "1 2 0    Null",
          QStringLiteral("In der Ordnungszahl '1 2 0' ist die Positionsnummer gleich 0.")},
         {teile, "1122PPP", "01.02.003    Drei", QString()},
         {teile, "1122PPP", "1 2B    Bereich mit Buchstabe",
          QStringLiteral("In der Ordnungszahl '1 2B' steht in der Ebene 2 ein Zeichen, das keine Ziffer ist.")},
-        {teile, "1122PPP", "01.2B.004    Darin",
+        {teile, "1122PPP", "1 2B 4    Darin",
          QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl.")},
         {teile, "1122PPP", "1 0    Bereich 0", QStringLiteral("In der Ordnungszahl '1 0' ist die Ebene 2 gleich 0.")},
-        {teile, "1122PPP", "01.00.005    Auch darin",
+        {teile, "1122PPP", "1 0 5    Auch darin",
          QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl.")},
     };
     for (const Fall& f : fälle) {
@@ -616,10 +616,9 @@ TEST(D83_Maske, GründeSagenEbenenInEinzahlUndMehrzahl)
     // positions beside it.
     D83_Baum b;
     ASSERT_EQ(D83_Baum_Bauen(teile, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
-    EXPECT_EQ(Ausgabe(b).mid(2),
-              (QStringList{"1||1 2 3A    Buchstabe", "1||01.02.000    Null", "1|01.02.003|01.02.003    Drei",
-                           "0||1 2B    Bereich mit Buchstabe", "0||01.2B.004    Darin", "0||1 0    Bereich 0",
-                           "0||01.00.005    Auch darin"}));
+    EXPECT_EQ(Ausgabe(b).mid(2), (QStringList{"1||1 2 3A    Buchstabe", "1||1 2 0    Null",
+                                              "1|01.02.003|01.02.003    Drei", "0||1 2B    Bereich mit Buchstabe",
+                                              "0||1 2B 4    Darin", "0||1 0    Bereich 0", "0||1 0 5    Auch darin"}));
 }
 
 // Each number is read on its own: one written by blank-separated parts
