@@ -215,14 +215,34 @@ QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, con
     return ziel;
 }
 
-bool Etwas_Darüber(int oben, const QWidget* surface)
+namespace {
+namespace hier {
+
+// Whether ende holds for a widget shown on surface (no window, not empty).
+template <class Ende>
+bool Etwas_Vor(const QWidget* surface, Ende ende)
 {
     if (!surface) return false;
     for (const QWidget* w : surface->findChildren<QWidget*>()) {
         if (w->isWindow() || w->width() <= 0 || w->height() <= 0 || !w->isVisibleTo(surface)) continue;
-        if (w->mapTo(surface, QPoint(0, w->height())).y() <= oben) return true;
+        if (ende(w)) return true;
     }
     return false;
+}
+
+}  // namespace hier
+}  // namespace
+
+bool Etwas_Darüber(int oben, const QWidget* surface)
+{
+    return hier::Etwas_Vor(surface,
+                           [&](const QWidget* w) { return w->mapTo(surface, QPoint(0, w->height())).y() <= oben; });
+}
+
+bool Etwas_Links(int links, const QWidget* surface)
+{
+    return hier::Etwas_Vor(surface,
+                           [&](const QWidget* w) { return w->mapTo(surface, QPoint(w->width(), 0)).x() <= links; });
 }
 
 QWidget* Gezeigtes_Steuerelement(QWidget* fokus, const QWidget* surface)

@@ -74,6 +74,9 @@ QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, con
 // surface's top: a page shown a few pixels down would cut its first row
 // (its headings and the buttons beside them) for no gain.
 bool Etwas_Darüber(int oben, const QWidget* surface);
+// The same across: whether anything shown on surface lies wholly left of
+// the line links.
+bool Etwas_Links(int links, const QWidget* surface);
 
 // What the keys reached as the user sees it on a scrolled surface: the
 // outermost control placed below the surface (a text box, not the edit

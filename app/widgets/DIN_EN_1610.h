@@ -310,10 +310,9 @@ private:
     std::unique_ptr<Ole_Timer> mat_timer_;
     // The deferred focus: its timer is Set_Controll, its control Focus_Control.
     std::unique_ptr<Aufgeschobener_Fokus> set_controll_;
-    // The page change under way was made by the strip's keys.
+    // The page change under way was made by the keys on the strip (its
+    // arrows, Ctrl+Page Down or Up there).
     bool leiste_behält_fokus_ = false;
-    // The page change under way was made by Ctrl+Page Down or Up on the strip.
-    bool blättert_auf_leiste_ = false;
 
     QString help_file_, schichten_datei_, haltungs_datei_;
     QString geometrie_log_;

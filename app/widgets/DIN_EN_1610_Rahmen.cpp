@@ -114,6 +114,8 @@ void DIN_EN_1610::Controls_Anlegen()
     connect(
         tab_strip_, &Tab_Control::TabChange, this, [this](int32_t i, QString&, QString&) { Tab_Change(i); },
         Qt::DirectConnection);
+    // The log tells where the page stands (Bildlauf) also after its bars moved.
+    connect(tab_strip_, &Tab_Control::Scroll, this, &DIN_EN_1610::Geometrie_Melden);
 
     // The progress bar over the status bar's tool "Progress", hidden until
     // long work reports.

@@ -101,10 +101,11 @@ void DIN_EN_1610::Tab_Before_Change(int32_t, int32_t neu)
     // now on, so that whatever the document tells meanwhile finds the
     // window on the page it names.
     sitzung_.set_Tab_Index(neu);
-    // A page chosen by the strip's arrow keys keeps the keyboard on the
-    // strip, so the next key chooses the next page; a click or the
-    // program's choice hands the focus into the page.
-    leiste_behält_fokus_ = tab_strip_ && (tab_strip_->Wechsel_Durch_Tasten() || blättert_auf_leiste_);
+    // A page chosen by the keys on the strip (its arrows, Ctrl+Page Down
+    // or Up there) keeps the keyboard on the strip, so the next key chooses
+    // the next page; a click or the program's choice hands the focus into
+    // the page.
+    leiste_behält_fokus_ = tab_strip_ && tab_strip_->Wechsel_Durch_Tasten();
     // The field that loses the focus commits before the page is loaded:
     // the focus goes to the window, whose focus-out runs the commit now,
     // without letting other events in.
@@ -149,10 +150,13 @@ void DIN_EN_1610::Seite_Blättern(int32_t schritt)
     if (!tab_strip_) return;
     const int32_t neu = Nachbarseite(get_Tab_Index(), tab_strip_->get_Tab_Count(), schritt);
     if (neu < 1 || neu == get_Tab_Index()) return;
+    // On the tabs, the keys turn the pages as the strip's arrow keys do: the
+    // page gives no control the keys, which would scroll it for them.
     QWidget* f = QApplication::focusWidget();
-    blättert_auf_leiste_ = f && (f == tab_strip_ || tab_strip_->isAncestorOf(f));
-    set_Tab_Index(neu);
-    blättert_auf_leiste_ = false;
+    if (f && (f == tab_strip_ || tab_strip_->isAncestorOf(f)))
+        tab_strip_->set_Tab_Index_Tasten(neu);
+    else
+        set_Tab_Index(neu);
 }
 
 void DIN_EN_1610::set_Tab_Seite(int32_t index)

@@ -3,8 +3,9 @@
 // file so that a test driving the real program (clicks through the window
 // system) can find them. The main window writes it once it is shown when
 // the environment variable KORVAT_GEOMETRIE_LOG names the file, and again
-// after every page change, every focus change within it and every move of
-// the keys from tool to tool on one of its toolbars.
+// after every page change, every focus change within it, every move of the
+// keys from tool to tool on one of its toolbars and every move of its shown
+// page's scroll bars.
 //
 // The first line "Stand", the write's running number and the page shown
 // (tab-separated) tells a reader which write it sees; the second, "Fokus"

@@ -46,7 +46,11 @@ Tab_Control::Tab_Control(Tab_State& state, const Tab_Variant& variant, QWidget* 
     decker_ = new Standbild(this);
     decker_->setObjectName(QStringLiteral("Decker"));
     decker_->hide();
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a click on the strip gives it the keys itself
+    // (mousePressEvent), so that a click on a page's scroll bar, which Qt
+    // passes up to the first ancestor taking click focus, leaves the keys
+    // where they are.
+    setFocusPolicy(Qt::TabFocus);
     // The focus moving into a page (Fokus_Zeigen): its FocusIn goes to the
     // control that takes it, which lies on the page, not on the strip.
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);

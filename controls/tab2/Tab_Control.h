@@ -69,6 +69,9 @@ public:
              bool draw_Border = false);
     void Clear();
     int32_t set_Tab_Index(int32_t Index = 0, const QString& Key = QString(), const QString& TabText = QString());
+    // Chooses page Index as the strip's own arrow keys do (Wechsel_Durch_Tasten):
+    // for the host's keys that turn the pages while the strip has the keys.
+    int32_t set_Tab_Index_Tasten(int32_t Index);
     int32_t get_Tab_Index(QString* Key = nullptr, QString* TabText = nullptr) const;
     int32_t get_Tab_Count() const { return s_.Tab_Count; }
     int32_t get_Tab_Header_Height() const { return s_.Tab_Header_Height; }
@@ -214,6 +217,10 @@ protected:
     void UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) override;
     void UserControl_KeyPress(int16_t& KeyAscii) override;
     void wheelEvent(QWheelEvent* event) override;
+    // A click on the control gives it the keys (its scroll bars excepted:
+    // the control takes no click focus, which a click on a child would
+    // pass up to it).
+    void mousePressEvent(QMouseEvent* event) override;
     // A page lies over the control but is not its child: the wheel turned
     // over a page reaches the control through this filter, and so does the
     // focus moving to a control of the page.
@@ -269,8 +276,13 @@ private:
     void Page_Scrolled(bool horizontal);
     // The keys reached fokus: on the active page, scrolled in the page area,
     // the page scrolls the least that shows fokus's control whole, with its
-    // caption where both fit (Page_Caption).
-    void Fokus_Zeigen(QWidget* fokus);
+    // caption where both fit (Page_Caption). Where that leaves only the
+    // page's margin outside the area, across or down, the page goes on to
+    // its edge. The page's own control (Seitenfokus) given the keys as the
+    // page is entered or by the program (eintritt), and every control given
+    // them while the page changes, moves the page only where the control
+    // itself is not wholly in sight: the page comes back as it was left.
+    void Fokus_Zeigen(QWidget* fokus, bool eintritt = false);
     void Step_Strip(bool left);
     QRgb Color(OLE_COLOR c) const;
     QPoint Frame_Target(QWidget* frame, QPoint control_point) const;
@@ -285,6 +297,7 @@ private:
     bool mouse_in_ = false;
     bool scroll_button_down_ = false;
     bool tasten_wechsel_ = false;
+    bool seitenwechsel_ = false;  // between a page change's TabBeforeChange and the end of its TabChange
     Tab_Shift shift_;
     Tab_Layout layout_;
     Tab_Size laid_out_size_;

@@ -40,6 +40,8 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
+        // As a click on the control's own surface (Tab_Control::mousePressEvent).
+        if (control_.isEnabled()) control_.setFocus(Qt::MouseFocusReason);
         pressed_ = true;
         control_.Strip_MouseDown(Mouse_Button_Of(e->button()), Shift_State_Of(e->modifiers()), Local_X(e),
                                  float(e->position().y()));
@@ -273,22 +275,25 @@ void Tab_Control::UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift)
 {
     if (s_.Tab_Count > 1) {
         const int32_t a = s_.Active_Tab;
-        const bool vorher = tasten_wechsel_;
-        tasten_wechsel_ = true;
         switch (KeyCode) {
         case 37:
-            if (a > 1) activate_Tab(a - 1, QString(), QString());
+            if (a > 1) set_Tab_Index_Tasten(a - 1);
             break;
         case 39:
-            if (a < s_.Tab_Count) activate_Tab(a + 1, QString(), QString());
+            if (a < s_.Tab_Count) set_Tab_Index_Tasten(a + 1);
             break;
-        case 36: activate_Tab(1, QString(), QString()); break;
-        case 35: activate_Tab(s_.Tab_Count, QString(), QString()); break;
+        case 36: set_Tab_Index_Tasten(1); break;
+        case 35: set_Tab_Index_Tasten(s_.Tab_Count); break;
         default: break;
         }
-        tasten_wechsel_ = vorher;
     }
     Raise([&] { emit KeyUp(KeyCode, Shift); });
+}
+
+void Tab_Control::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    Ole_Control::mousePressEvent(event);
 }
 
 void Tab_Control::wheelEvent(QWheelEvent* event)
@@ -305,13 +310,13 @@ bool Tab_Control::eventFilter(QObject* watched, QEvent* event)
     // A click leaves the page where it stands, so that the click lands on
     // what the user aimed at; the keys (Tab, Enter's chain, an access key)
     // and the focus the program gives bring the control into view. The keys
-    // handed back as a window or a list closes over the page go back to
-    // where they were, and the page stays where the user left it.
+    // handed back as a window, a list or the menu bar closes over the page
+    // go back to where they were, and the page stays where the user left it.
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
         if (watched->isWidgetType() && grund != Qt::MouseFocusReason && grund != Qt::ActiveWindowFocusReason &&
-            grund != Qt::PopupFocusReason)
-            Fokus_Zeigen(static_cast<QWidget*>(watched));
+            grund != Qt::PopupFocusReason && grund != Qt::MenuBarFocusReason)
+            Fokus_Zeigen(static_cast<QWidget*>(watched), grund == Qt::OtherFocusReason);
         return false;
     }
     if (event->type() == QEvent::Wheel) {
@@ -350,7 +355,7 @@ void Tab_Control::Wheel_Turned(int32_t turn, int32_t keys)
         turn > 0 ? Scroll_Up() : Scroll_Down();
 }
 
-void Tab_Control::Fokus_Zeigen(QWidget* fokus)
+void Tab_Control::Fokus_Zeigen(QWidget* fokus, bool eintritt)
 {
     const int32_t a = s_.Active_Tab;
     if (!fokus || a <= 0 || a > s_.Tab_Count) return;
@@ -359,8 +364,13 @@ void Tab_Control::Fokus_Zeigen(QWidget* fokus)
     if (!frame || t.sizeable || (!s_.HScroll_Active && !s_.VScroll_Active) || !frame->isAncestorOf(fokus)) return;
     const QWidget* control = Gezeigtes_Steuerelement(fokus, frame);
     const QRect r(control->mapTo(frame, QPoint(0, 0)), control->size());
-    const QRect caption = Steuerelement_Beschriftung(control, frame);
     const QPoint jetzt(s_.HScroll_Active ? hscroll_->value() : 0, s_.VScroll_Active ? vscroll_->value() : 0);
+    // The page as the user left it shows the control the page gives the
+    // keys: it stays so, also where a caption or a heading lies outside.
+    if ((seitenwechsel_ || (eintritt && control == As_Widget(t.Seitenfokus))) &&
+        QRect(jetzt, QSize(s_.Client_Width, s_.Client_Height)).contains(r))
+        return;
+    const QRect caption = Steuerelement_Beschriftung(control, frame);
     const QPoint max(s_.HScroll_Active ? hscroll_->maximum() : 0, s_.VScroll_Active ? vscroll_->maximum() : 0);
     const QLabel* kopf = Gruppen_Überschrift(control, frame);
     QPoint ziel = Page_Scroll_To_Show(jetzt, QSize(s_.Client_Width, s_.Client_Height), r, caption,
@@ -373,6 +383,12 @@ void Tab_Control::Fokus_Zeigen(QWidget* fokus)
     if (kopf && ziel.y() > 0 && ziel.y() < jetzt.y() && gezeigt.bottom() < s_.Client_Height &&
         !Etwas_Darüber(gezeigt.top(), frame))
         ziel.setY(0);
+    // So across, to a heading of the page's first column: the page goes on
+    // to its left edge, else its margin alone stays cut off and the column
+    // touches the area's edge.
+    if (kopf && ziel.x() > 0 && ziel.x() < jetzt.x() && gezeigt.right() < s_.Client_Width &&
+        !Etwas_Links(gezeigt.left(), frame))
+        ziel.setX(0);
     // The bars stand where the page stands (Place_Frames): setting one moves
     // the page by Page_Scrolled, as a move of the bar by the mouse does.
     if (s_.HScroll_Active) hscroll_->setValue(ziel.x());

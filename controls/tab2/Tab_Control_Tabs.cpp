@@ -6,6 +6,8 @@
 #include "hosting/Ole_Form.h"
 #include "hosting/Standbild.h"
 
+#include <utility>
+
 namespace {
 namespace hier {
 
@@ -125,6 +127,7 @@ int32_t Tab_Control::activate_Tab(int32_t Index, const QString& Key, const QStri
     if (i == 0) return 0;
     for (int32_t k = 1; k <= s_.Tab_Count; ++k) s_.Tab(k).selected = k == i;
     s_.Active_Tab = i;
+    const bool vorher = std::exchange(seitenwechsel_, true);
     if (s_.Active_Tab > 0)
         Raise([this] {
             const int32_t old_tab = s_.Previous_Tab, new_tab = s_.Active_Tab;
@@ -137,12 +140,21 @@ int32_t Tab_Control::activate_Tab(int32_t Index, const QString& Key, const QStri
             const int32_t tab = s_.Active_Tab;
             With_Tab_Names(s_, tab, [&](QString& k, QString& t) { emit TabChange(tab, k, t); });
         });
+    seitenwechsel_ = vorher;
     return i;
 }
 
 int32_t Tab_Control::set_Tab_Index(int32_t Index, const QString& Key, const QString& TabText)
 {
     return activate_Tab(Index, Key, TabText);
+}
+
+int32_t Tab_Control::set_Tab_Index_Tasten(int32_t Index)
+{
+    const bool vorher = std::exchange(tasten_wechsel_, true);
+    const int32_t i = activate_Tab(Index, QString(), QString());
+    tasten_wechsel_ = vorher;
+    return i;
 }
 
 int32_t Tab_Control::get_Tab_Index(QString* Key, QString* TabText) const
@@ -206,9 +218,12 @@ int32_t Tab_Control::set_Tab_sizeable(bool sizeable, int32_t Index, const QStrin
 {
     const int32_t i = find_Tab_Index(Index, Key, TabText);
     if (i == 0) return 0;
-    s_.Tab(i).sizeable = sizeable;
-    if (s_.Tab_Count > 0)
-        for (Tab_Record& t : s_.Tabs) t.Frame_Placed = false;
+    // Only this page is placed anew, and only when its flag turns: the
+    // others stay where the user left them (a host sets the flag of its
+    // widest page whenever that page is chosen).
+    Tab_Record& t = s_.Tab(i);
+    if (t.sizeable != sizeable) t.Frame_Placed = false;
+    t.sizeable = sizeable;
     Tab_Redraw(false);
     return i;
 }

@@ -59,11 +59,11 @@ protected:
 const char* const Köpfe[] = {"Anfangsschacht", "Haltung", "Endschacht"};
 
 // Ways back to page 2 after it was scrolled to its bottom, each with where
-// the page stands after it: page 3 lays the strip out anew, which puts
-// every page back at its top; back from page 1, the field the page gives
-// the keys to ("Schachtbezeichnung" in its first row) is shown with the
-// row and the page stands at its top; a window closed over the page gives
-// the keys back where they were, and the page stays where the user left it.
+// the page stands after it: where the page gives the keys to the field of
+// its first row ("Schachtbezeichnung"), which the area no longer shows, the
+// field is shown with the row and the page stands at its top; where the
+// keys stay on the page tabs, and where a window closed over the page gives
+// the keys back where they were, the page stays where the user left it.
 TEST_F(Seitenstand, TheHeadingsStandWhereThePageStandsByEveryWayBack)
 {
     ASSERT_NO_FATAL_FAILURE(Öffnen());
@@ -105,7 +105,7 @@ TEST_F(Seitenstand, TheHeadingsStandWhereThePageStandsByEveryWayBack)
              taste(reiter, Qt::Key_Right);
              taste(reiter, Qt::Key_Left);
          },
-         true},
+         false},
         {"the program's page 3, then page 2",
          [&] {
              seite(3);

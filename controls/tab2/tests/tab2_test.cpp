@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -588,6 +590,102 @@ TEST_F(Tab2, ThePageScrollBarsStandWhereTheShownPageStands)
     c->set_Tab_Index(2);
     EXPECT_EQ(zwei->pos(), origin - QPoint(0, 30));
     EXPECT_EQ(c->VScroll()->value(), 30);
+}
+
+// A page comes back where the user left it, across as well as down, by
+// every way in: chosen by the program or a click (the page gives its own
+// control the keys, which the area shows already, though its caption and
+// its column's heading lie outside), by the strip's keys (the page gives
+// no control the keys), and after the host set the sizeable flag of
+// another page, as it does whenever that page is chosen.
+TEST_F(Tab2, APageComesBackWhereTheUserLeftItByEveryWayIn)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Ole_Frame* eins = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 600);
+    Ole_Frame* zwei = form->Add_Frame(QStringLiteral("Seite2"), 0, 0, 15 * 900, 15 * 600);
+    Ole_Frame* drei = form->Add_Frame(QStringLiteral("Seite3"), 0, 0, 15 * 100, 15 * 50);
+    c->Add(QStringLiteral("Eins"), eins, QStringLiteral("E"), QString(), true, false, true);
+    c->Add(QStringLiteral("Zwei"), zwei, QStringLiteral("Z"), QString(), false, false, true);
+    c->Add(QStringLiteral("Drei"), drei, QStringLiteral("D"), QString(), false, false, true);
+    form->activateWindow();
+    QApplication::processEvents();
+    // A column from x = 10: its bold heading, a caption and the page's field.
+    QLabel kopf(QStringLiteral("Anfangsschacht"), eins), caption(QStringLiteral("Schacht:"), eins);
+    QFont fett = kopf.font();
+    fett.setBold(true);
+    kopf.setFont(fett);
+    QLineEdit feld(eins);
+    kopf.setGeometry(10, 4, 200, 18);
+    caption.setGeometry(10, 32, 90, 18);
+    feld.setGeometry(100, 30, 80, 24);
+    for (QWidget* w : std::initializer_list<QWidget*>{&kopf, &caption, &feld}) w->show();
+    c->Seitenfokus_Setzen(1, &feld);
+    feld.setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &feld);
+    const Tab_Rect client = c->get_Tab_Client();
+    const QPoint origin = c->mapTo(form.get(), QPoint(client.Left, client.Top));
+    // Left so: the field from 50 to 130 across, 25 to 49 down, in the area;
+    // its caption and the heading cut off at the left.
+    c->HScroll()->setValue(50);
+    c->VScroll()->setValue(5);
+    const struct {
+        const char* was;
+        std::function<void()> weg, zurück;
+        QWidget* fokus;
+    } wege[] = {
+        {"by the program", [&] { c->set_Tab_Index(2); }, [&] { c->set_Tab_Index(1); }, &feld},
+        {"by the strip's keys", [&] { c->set_Tab_Index_Tasten(2); }, [&] { c->set_Tab_Index_Tasten(1); }, nullptr},
+        {"from a page the host sets sizeable",
+         [&] {
+             c->set_Tab_Index(3);
+             c->set_Tab_sizeable(true, 3);
+         },
+         [&] { c->set_Tab_Index(1); }, &feld},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.was);
+        c->setFocus(Qt::OtherFocusReason);
+        w.weg();
+        w.zurück();
+        EXPECT_EQ(c->HScroll()->value(), 50);
+        EXPECT_EQ(c->VScroll()->value(), 5);
+        EXPECT_EQ(eins->pos(), origin - QPoint(50, 5));
+        EXPECT_EQ(QApplication::focusWidget(), w.fokus ? w.fokus : static_cast<QWidget*>(c));
+    }
+    // The keys given the field by Shift+Tab show its caption and heading:
+    // up to the heading's left edge would leave only the page's margin cut
+    // off, so the page goes on to its left edge; down, to the heading's top.
+    c->setFocus(Qt::OtherFocusReason);
+    feld.setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(c->HScroll()->value(), 0);
+    EXPECT_EQ(c->VScroll()->value(), 0);
+}
+
+// A click on a page's scroll bar moves the page and leaves the keys where
+// they were: the strip, which takes the keys on a click of its own, does not
+// take them from its bar.
+TEST_F(Tab2, AClickOnAPageScrollBarLeavesTheKeysWhereTheyWere)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Ole_Frame* page = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 600);
+    c->Add(QStringLiteral("Groß"), page, QStringLiteral("G"), QString(), true, false, true);
+    form->activateWindow();
+    QApplication::processEvents();
+    QLineEdit feld(page);
+    feld.setGeometry(10, 10, 80, 24);
+    feld.show();
+    feld.setFocus(Qt::MouseFocusReason);
+    QScrollBar* bar = c->HScroll();
+    ASSERT_TRUE(bar->isVisible());
+    QWindow* window = form->windowHandle();
+    // The bar's right arrow.
+    const QPoint pfeil = bar->mapTo(form.get(), QPoint(bar->width() - bar->height() / 2, bar->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pfeil);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &feld);
+    // A click on the strip gives it the keys.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, c->Strip()->mapTo(form.get(), QPoint(5, 5)));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(c));
 }
 
 // A page its host sizes after it was added is laid out by the host's size
