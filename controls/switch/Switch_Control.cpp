@@ -316,8 +316,11 @@ void Switch_Control::Draw_Picture(int16_t& State)
     // the length of a repaint (as a press repaints) would make the window
     // system layer forget that the press went to it, and the release of
     // that press, and with it the click, would reach nobody.
+    // The caption is the control's child and goes grey and black with it,
+    // also when its window is disabled and enabled again: set disabled
+    // here, it would stay so after the window was enabled (Qt enables again
+    // only the children it disabled itself).
     if (f.Caption_Shown) {
-        caption_->setEnabled(isEnabled());
         caption_->move(f.Label_X, f.Label_Y);
         caption_->show();
     } else {
@@ -422,11 +425,22 @@ void Switch_Control::Let_Style(int32_t v)
 void Switch_Control::Let_Enabled(bool v)
 {
     setEnabled(v);
+    PropertyChanged(QStringLiteral("Enabled"));
+}
+
+void Switch_Control::changeEvent(QEvent* event)
+{
+    Ole_Control::changeEvent(event);
+    // Disabled or enabled by itself or with its window (which a print
+    // disables while it runs): the face shows the state it has now. Drawn
+    // only when its own state changed, a face drawn while the window was
+    // disabled stayed grey after it, as long as the control's value did
+    // not change.
+    if (event->type() != QEvent::EnabledChange) return;
     face_.Mouse_Down = false;
     face_.Mouse_Over = false;
     Stop_Hover();
     Redraw_Button();
-    PropertyChanged(QStringLiteral("Enabled"));
 }
 
 void Switch_Control::Set_Font(const Font_Ref& v)

@@ -179,6 +179,7 @@ protected:
     // A failure inside a hover tick; the option button swallows it.
     virtual void Hover_Tick();
 
+    void changeEvent(QEvent* event) override;
     void UserControl_Initialize() override;
     void UserControl_Resize() override;
     void UserControl_Show() override;

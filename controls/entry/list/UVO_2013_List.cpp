@@ -96,10 +96,10 @@ Ole_Timer& UVO_2013_List_::tmr()
 void UVO_2013_List_::changeEvent(QEvent* event)
 {
     Ole_Control::changeEvent(event);
-    // Disabled directly or with its container: frame and drop button go grey.
+    // Disabled directly or with its container: the frame goes grey (the
+    // drop button, a switch, follows by itself).
     if (event->type() != QEvent::EnabledChange) return;
     for (UVO_2013_Line_* line : lines_) Tint_Frame_Line(*line, isEnabled());
-    if (down_) down_->Refresh();
 }
 
 void UVO_2013_List_::Apply_Edit_Colors()

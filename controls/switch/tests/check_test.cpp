@@ -544,6 +544,30 @@ TEST_F(Check, ADisabledControlShowsTheLightBorderAndTheEmbossedMark)
     EXPECT_FALSE(c->Control_Caption()->isEnabled());
 }
 
+// A window disabled while it works (a print disables the main window)
+// disables its controls with it: a check box is drawn grey then, and black
+// again once the window is enabled, also where it was drawn meanwhile
+// (turned on here) and nothing of its own changed since.
+TEST_F(Check, AControlDrawnWhileItsWindowWasDisabledIsDrawnEnabledAfterIt)
+{
+    UVO_2013_Check_* c = Place_Shown();
+    c->Let_BorderDraw(true);
+    form->setEnabled(false);
+    EXPECT_EQ(Pixel(c, 0, 0), qRgb(217, 217, 217));
+    c->Let_Value(1);
+    EXPECT_FALSE(c->Control_Caption()->isEnabled());
+    form->setEnabled(true);
+    EXPECT_EQ(Pixel(c, 0, 0), qRgb(106, 140, 203));
+    EXPECT_EQ(Pixel(c, 13, 12), qRgb(0, 0, 0));  // the tick, black
+    EXPECT_TRUE(c->Control_Caption()->isEnabled());
+    // Disabled by itself, it stays disabled when its window is enabled again.
+    c->Let_Enabled(false);
+    form->setEnabled(false);
+    form->setEnabled(true);
+    EXPECT_EQ(Pixel(c, 0, 0), qRgb(217, 217, 217));
+    EXPECT_FALSE(c->Control_Caption()->isEnabled());
+}
+
 TEST_F(Check, TheColourRampFillsTheNormalFace)
 {
     Site_Host::Placement where;
