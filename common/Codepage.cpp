@@ -142,23 +142,30 @@ int Oem_Byte(char32_t zeichen)
     return b == '?' && zeichen != U'?' ? -1 : b;
 }
 
-QStringView Oem_Schlicht(char16_t zeichen)
+std::optional<QStringView> Oem_Schlicht(char16_t zeichen)
 {
+    if (zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0x9F)) return QStringView(u" ");
     struct Schlicht {
         char16_t zeichen;
         const char16_t* als;
     };
     static constexpr Schlicht tabelle[] = {
-        {0x02C6, u"^"},  {0x02DC, u"~"},   {0x2002, u" "},   {0x2003, u" "},  {0x2004, u" "},  {0x2005, u" "},
-        {0x2006, u" "},  {0x2007, u" "},   {0x2008, u" "},   {0x2009, u" "},  {0x200A, u" "},  {0x2010, u"-"},
-        {0x2011, u"-"},  {0x2012, u"-"},   {0x2013, u"-"},   {0x2014, u"-"},  {0x2015, u"-"},  {0x2018, u"'"},
-        {0x2019, u"'"},  {0x201A, u"'"},   {0x201B, u"'"},   {0x201C, u"\""}, {0x201D, u"\""}, {0x201E, u"\""},
-        {0x201F, u"\""}, {0x2026, u"..."}, {0x202F, u" "},   {0x2032, u"'"},  {0x2033, u"\""}, {0x2039, u"'"},
-        {0x203A, u"'"},  {0x205F, u" "},   {0x20AC, u"EUR"}, {0x2212, u"-"},
+        {0x00A0, u" "},  {0x00AD, u""},   {0x02C6, u"^"},   {0x02DC, u"~"},   {0x2002, u" "},  {0x2003, u" "},
+        {0x2004, u" "},  {0x2005, u" "},  {0x2006, u" "},   {0x2007, u" "},   {0x2008, u" "},  {0x2009, u" "},
+        {0x200A, u" "},  {0x200B, u""},   {0x200C, u""},    {0x200D, u""},    {0x200E, u""},   {0x200F, u""},
+        {0x2010, u"-"},  {0x2011, u"-"},  {0x2012, u"-"},   {0x2013, u"-"},   {0x2014, u"-"},  {0x2015, u"-"},
+        {0x2018, u"'"},  {0x2019, u"'"},  {0x201A, u"'"},   {0x201B, u"'"},   {0x201C, u"\""}, {0x201D, u"\""},
+        {0x201E, u"\""}, {0x201F, u"\""}, {0x2026, u"..."}, {0x2028, u" "},   {0x2029, u" "},  {0x202A, u""},
+        {0x202B, u""},   {0x202C, u""},   {0x202D, u""},    {0x202E, u""},    {0x202F, u" "},  {0x2032, u"'"},
+        {0x2033, u"\""}, {0x2039, u"'"},  {0x203A, u"'"},   {0x205F, u" "},   {0x2060, u""},   {0x2061, u""},
+        {0x2062, u""},   {0x2063, u""},   {0x2064, u""},    {0x20AC, u"EUR"}, {0x2212, u"-"},  {0xFEFF, u""},
     };
+    static_assert(std::is_sorted(std::begin(tabelle), std::end(tabelle),
+                                 [](const Schlicht& a, const Schlicht& b) { return a.zeichen < b.zeichen; }));
     const auto* t = std::lower_bound(std::begin(tabelle), std::end(tabelle), zeichen,
                                      [](const Schlicht& e, char16_t z) { return e.zeichen < z; });
-    return t != std::end(tabelle) && t->zeichen == zeichen ? QStringView(t->als) : QStringView();
+    if (t != std::end(tabelle) && t->zeichen == zeichen) return QStringView(t->als);
+    return std::nullopt;
 }
 
 qsizetype Ansi_Fremd(QStringView text, qsizetype von)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 QByteArray Ansi_Encode(const QString& text);
 // The same bytes written at ziel (room for text.size() bytes); returns the end.
@@ -26,11 +27,17 @@ QString Oem_Decode(const QByteArray& bytes);
 int Ansi_Byte(char32_t zeichen);
 // The same for code page 850.
 int Oem_Byte(char32_t zeichen);
-// What a character code page 850 lacks is written as where a plain
-// equivalent says the same: the dashes and the minus sign as "-", the
+// What a record of fixed columns in code page 850 (a DA11 file) holds in
+// place of a character. Where code page 850 lacks it, its plain equivalent
+// where one says the same: the dashes and the minus sign as "-", the
 // typographic quotes as "'" and '"', the ellipsis as "...", the euro sign
-// as "EUR", the typographic spaces as " ". Empty for every other character.
-QStringView Oem_Schlicht(char16_t zeichen);
+// as "EUR", the typographic spaces as " ". And what a reader of the record
+// would not see, though code page 850 may hold it: a control character (a
+// tab, a line break) and the no-break space as " ", the soft hyphen and the
+// characters of no width (the zero-width space and joiners, the direction
+// marks, the byte order mark) as nothing. None for every other character:
+// it stands as itself, or, where code page 850 lacks it, as "?".
+std::optional<QStringView> Oem_Schlicht(char16_t zeichen);
 // Where the first character of text stands that Windows-1252 cannot hold
 // (its first unit, for a pair of surrogates), from von on; -1 when none.
 qsizetype Ansi_Fremd(QStringView text, qsizetype von = 0);

@@ -44,6 +44,8 @@ QString Export_Hilfe()
                "Die Spalten <Menge>_OZ tragen die Ordnungszahlen jeder Haltung, wie die Liste sie in der\n"
                "DA11-Bearbeitung zeigt; einer Ordnungszahl, die die DA11-Prüfung bemängelt, folgt in einer\n"
                "aktiven Haltung ihr Fehler in Klammern: \"1.2.3.4 (Die 'Ordnungszahl' hat mehr Ebenen ...)\".\n"
+               "Ein Feld, dessen Text einen Tabulator, einen Zeilenumbruch oder ein Anführungszeichen enthält, steht\n"
+               "in Anführungszeichen (darin verdoppelt) wie in einer CSV-Datei; die Fehlerausgabe nennt die Spalte.\n"
                "\n"
                "d83 gibt je Knoten Tiefe, Ordnungszahl und Text aus, getrennt durch Tabulatoren; einem Knoten,\n"
                "der nicht übernommen werden kann, folgt in einer vierten Spalte der Grund (auch auf stderr), und\n"

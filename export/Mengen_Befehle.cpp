@@ -19,6 +19,7 @@
 #include "common/Umgebung.h"
 #include "platform/Prozesse.h"
 #include "export/Export_Aufruf.h"
+#include "grid/Grid_Export.h"
 #include "project/Exit_Codes.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
@@ -31,6 +32,7 @@
 #include "quantities/Mengen_Liste.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <cstdio>
 #include <functional>
@@ -84,6 +86,55 @@ int Ausgabe_Code(Ausgabe_Fehler f)
 namespace {
 namespace hier {
 
+// A text of the list (a line's name, a description) holding a tab or a
+// line break would shift every field after it in its row: such a field
+// stands in quotes, its quotes doubled, as in a CSV file (a field holding a
+// quote too, so that a reader takes it whole). Standard error says so once a
+// column, with the first row, so the quotes are no surprise to a script.
+class Felder_In_Anführungszeichen {
+public:
+    QString Feld(const QString& feld, const QString& spalte, const QString& zeile)
+    {
+        QString q = Grid_Export_Feld(feld, QStringLiteral("\t"));
+        if (q.size() == feld.size()) return q;
+        Spalte& s = spalten_[spalte];
+        if (s.anzahl++ == 0) {
+            s.erste_zeile = zeile;
+            reihenfolge_.append(spalte);
+        }
+        s.tab |= feld.contains(QLatin1Char('\t'));
+        s.umbruch |= feld.contains(QLatin1Char('\r')) || feld.contains(QLatin1Char('\n'));
+        s.anführung |= feld.contains(QLatin1Char('"'));
+        return q;
+    }
+    void Nennen() const
+    {
+        for (const QString& spalte : reihenfolge_) {
+            const Spalte& s = spalten_.value(spalte);
+            QStringList was;
+            if (s.tab) was << QStringLiteral("Tabulatoren");
+            if (s.umbruch) was << QStringLiteral("Zeilenumbrüche");
+            if (s.anführung) was << QStringLiteral("Anführungszeichen");
+            const bool eins = s.anzahl == 1;
+            Fehler(QStringLiteral("In der Spalte '%1' %2 (zuerst in Zeile '%3') in Anführungszeichen, "
+                                  "Anführungszeichen darin verdoppelt, wie in einer CSV-Datei: %4 Text enthält %5.")
+                       .arg(spalte,
+                            eins ? QStringLiteral("steht 1 Feld") : QStringLiteral("stehen %1 Felder").arg(s.anzahl),
+                            s.erste_zeile, eins ? QStringLiteral("sein") : QStringLiteral("ihr"),
+                            was.join(QStringLiteral(" und "))));
+        }
+    }
+
+private:
+    struct Spalte {
+        qsizetype anzahl = 0;
+        QString erste_zeile;
+        bool tab = false, umbruch = false, anführung = false;
+    };
+    QHash<QString, Spalte> spalten_;
+    QStringList reihenfolge_;
+};
+
 // The exit code of a write: refused (the target changed into something
 // that may not be replaced since it was judged) or not written.
 int Schreib_Code(const QString& pfad, Ausgabe_Fehler f, const QString& grund)
@@ -126,18 +177,23 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
         // The position numbers as the list's DA11 edit mode shows them.
         const Mengen_Liste& liste = sitzung.Liste_Neu_Aufbauen(true);
         const Projekt& projekt = sitzung.Daten();
+        const std::array<QString, Spalte::Anzahl>& schlüssel = Spalten_Schlüssel();
         QString text = QStringLiteral("Zeile");
-        for (const QString& key : Spalten_Schlüssel()) text += QLatin1Char('\t') + key;
+        for (const QString& key : schlüssel) text += QLatin1Char('\t') + key;
         text += QLatin1Char('\n');
+        Felder_In_Anführungszeichen gequotet;
         for (const Mengen_Zeile& z : liste.Zeilen) {
             text += z.Schlüssel + QLatin1Char('\t') + Aktiv_Text(z);
             for (int c = Spalte::aktiv + 1; c <= Spalte::Anzahl; ++c) {
-                text += QLatin1Char('\t') + z.Zelle(c);
+                QString feld = z.Zelle(c);
                 // Where the edit mode marks a number (the DA11 check's error
                 // in a section that counts), its error follows in brackets.
-                if (c < Spalte::Erster_OZ || z.Art != Zeilen_Art::Haltung || !z.Aktiv) continue;
-                const QString& fehler = projekt.Haltung(z.Strang, z.Haltung).OZ_Fehler(c - Spalte::Erster_OZ + 1);
-                if (!fehler.isEmpty()) text += QStringLiteral(" (") + fehler + QLatin1Char(')');
+                if (c >= Spalte::Erster_OZ && z.Art == Zeilen_Art::Haltung && z.Aktiv) {
+                    const QString& fehler = projekt.Haltung(z.Strang, z.Haltung).OZ_Fehler(c - Spalte::Erster_OZ + 1);
+                    if (!fehler.isEmpty()) feld += QStringLiteral(" (") + fehler + QLatin1Char(')');
+                }
+                text +=
+                    QLatin1Char('\t') + gequotet.Feld(feld, schlüssel[static_cast<std::size_t>(c - 1)], z.Schlüssel);
             }
             text += QLatin1Char('\n');
         }
@@ -146,7 +202,8 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
         art.projekt = projekt.Massen_Datei;
         Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
         QString grund;
-        Ausgabe_Schreiben(ausgabe, art, text.toUtf8(), &grund, &f);
+        // What the file holds is told once it holds it.
+        if (Ausgabe_Schreiben(ausgabe, art, text.toUtf8(), &grund, &f)) gequotet.Nennen();
         return Schreib_Code(ausgabe, f, grund);
     });
 }

@@ -72,16 +72,6 @@ QString Xml_Text(const Grid_Model& grid, int32_t r, int32_t c)
     return grid.Cell_Text(r, c);
 }
 
-QString Quoted(const QString& field, const QString& separator)
-{
-    const bool needs = (!separator.isEmpty() && field.contains(separator)) || field.contains(u'"') ||
-                       field.contains(u'\r') || field.contains(u'\n');
-    if (!needs) return field;
-    QString q = field;
-    q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 constexpr int32_t Report_Step = 500;  // rows between two progress reports
 
 // A text cell that holds a number as the grid shows one ("1", "-12,50"):
@@ -151,6 +141,16 @@ QString Grid_Export_Safe_Name(const QString& name)
     return s;
 }
 
+QString Grid_Export_Feld(const QString& field, const QString& separator)
+{
+    const bool needs = (!separator.isEmpty() && field.contains(separator)) || field.contains(u'"') ||
+                       field.contains(u'\r') || field.contains(u'\n');
+    if (!needs) return field;
+    QString q = field;
+    q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
 QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rückmeldung* feedback)
 {
     const std::vector<int32_t> cols = hier::Visible_Columns(grid);
@@ -158,13 +158,13 @@ QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rück
     out.reserve(static_cast<qsizetype>(grid.Row_Count() + 1) * static_cast<qsizetype>(cols.size()) * 8);
     for (std::size_t i = 0; i < cols.size(); ++i) {
         if (i) out += separator;
-        out += hier::Quoted(hier::One_Line_Caption(grid, cols[i]), separator);
+        out += Grid_Export_Feld(hier::One_Line_Caption(grid, cols[i]), separator);
     }
     out += QStringLiteral("\r\n");
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
         for (std::size_t i = 0; i < cols.size(); ++i) {
             if (i) out += separator;
-            out += hier::Quoted(hier::Shown_Text(grid, r, cols[i]), separator);
+            out += Grid_Export_Feld(hier::Shown_Text(grid, r, cols[i]), separator);
         }
         out += QStringLiteral("\r\n");
         if (feedback && r % hier::Report_Step == 0) {

@@ -36,6 +36,10 @@ QString Grid_Export_Safe_Name(const QString& name);
 // inside doubled. feedback (may be null) hears the rows as they are written
 // and can stop the writing: the result is then empty.
 QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rückmeldung* feedback = nullptr);
+// One field as those text exports write it: a field holding the separator, a
+// quote or a line break (CR or LF) in quotes, its quotes doubled; every
+// other as it is.
+QString Grid_Export_Feld(const QString& field, const QString& separator);
 // The characters of the text export (the caption row and the cells as
 // Grid_Export_Text writes them) that Windows-1252 lacks, each with its place
 // ("Überschrift der Spalte 'Bezeichnung'", "Zeile 3, Spalte 'Bezeichnung'"),

@@ -105,10 +105,13 @@ struct Stelle {
 };
 
 // Fills [o, ende) with the pieces, as many characters as fit: a character
-// code page 850 lacks is written as its plain equivalent where it has one,
-// else it stays (and becomes "?") and is named at stelle; ohne_punkte
-// leaves every "." out (position numbers and quantities are written
-// without their points). Returns the end of what was written.
+// the record takes in another form (Oem_Schlicht: a plain equivalent, a
+// tab or a no-break space as a blank, a soft hyphen as nothing) is written
+// so, and only whole: "EUR" at the field's edge is cut before it, never to
+// an "E"; any other character code page 850 lacks stays (and becomes "?")
+// and is named at stelle. ohne_punkte leaves every "." out (position
+// numbers and quantities are written without their points). Returns the
+// end of what was written.
 char16_t* Füllen(char16_t* o, char16_t* const ende, std::initializer_list<Teil> teile, bool ohne_punkte,
                  const Stelle* stelle)
 {
@@ -117,18 +120,13 @@ char16_t* Füllen(char16_t* o, char16_t* const ende, std::initializer_list<Teil>
             const char16_t c = teil.text[i].unicode();
             if (o == ende) return o;
             if (ohne_punkte && c == u'.') continue;
-            if (c >= 0x80 && Oem_Byte(c) < 0) {
-                const QStringView schlicht = Oem_Schlicht(c);
-                if (!schlicht.isEmpty()) {
-                    for (const QChar e : schlicht) {
-                        if (o == ende) return o;
-                        *o++ = e.unicode();
-                    }
-                    continue;
-                }
-                // A pair of surrogates is one character, named once.
-                if (stelle && !QChar::isLowSurrogate(c)) stelle->Fremd(teil, i);
+            if (const std::optional<QStringView> schlicht = Oem_Schlicht(c)) {
+                if (schlicht->size() > ende - o) return o;
+                for (const QChar e : *schlicht) *o++ = e.unicode();
+                continue;
             }
+            // A pair of surrogates is one character, named once.
+            if (c >= 0x80 && Oem_Byte(c) < 0 && stelle && !QChar::isLowSurrogate(c)) stelle->Fremd(teil, i);
             *o++ = c;
         }
     return o;

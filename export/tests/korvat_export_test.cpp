@@ -215,6 +215,60 @@ TEST_F(Export_Tool, ListeNenntDenFehlerEinerOrdnungszahl)
     EXPECT_EQ(ha[QStringLiteral("GS")], QString());
 }
 
+// A tab in a line's name would shift every field after it: such a field
+// stands in quotes as in a CSV file, a quote within doubled, so each row
+// keeps the 63 fields of the header; standard error says which column, how
+// many fields and why. The fields are split here as a CSV reader with the
+// tab as separator splits them.
+TEST_F(Export_Tool, ListeHältIhreSpaltenBeiTabulatorenImText)
+{
+    const QString haupt = QStringLiteral("\u201EHaupt\tsammler\u201C");
+    const QString nord = QStringLiteral("Nord \"alt\"");
+    const QString projekt = Projekt_Datei(true, [&](Projekt& p) {
+        p.Strang(1).Bezeichnung = haupt;
+        p.Strang(2).Bezeichnung = nord;
+    });
+    Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), Pfad(QStringLiteral("l.tsv"))});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    const auto felder = [](const QString& zeile) {
+        QStringList f{QString()};
+        bool in_anführung = false;
+        for (qsizetype i = 0; i < zeile.size(); ++i) {
+            const QChar c = zeile[i];
+            if (c == u'"' && in_anführung && i + 1 < zeile.size() && zeile[i + 1] == u'"') {
+                f.last() += c;
+                ++i;
+            } else if (c == u'"') {
+                in_anführung = !in_anführung;
+            } else if (c == u'\t' && !in_anführung) {
+                f.append(QString());
+            } else {
+                f.last() += c;
+            }
+        }
+        return f;
+    };
+    QStringList zeilen = QString::fromUtf8(Inhalt(Pfad(QStringLiteral("l.tsv")))).split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.takeLast(), QString());
+    // The header, 6 sections, the subtotal and the total.
+    ASSERT_EQ(zeilen.size(), 1 + 6 + 2);
+    std::map<QString, QString> strang;
+    for (const QString& zeile : zeilen) {
+        const QStringList f = felder(zeile);
+        EXPECT_EQ(f.size(), 63) << zeile.toStdString();
+        strang[f[0]] = f[2];
+    }
+    EXPECT_EQ(strang[QStringLiteral("1_1")], haupt);
+    EXPECT_EQ(strang[QStringLiteral("1_3")], haupt);
+    EXPECT_EQ(strang[QStringLiteral("2_1")], nord);
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral("\t\"\u201EHaupt\tsammler\u201C\"\t")));
+    EXPECT_TRUE(zeilen[4].contains(QStringLiteral("\t\"Nord \"\"alt\"\"\"\t")));
+    EXPECT_EQ(fehler.toStdString(),
+              "korvat_export: In der Spalte 'Strang' stehen 6 Felder (zuerst in Zeile '1_1') in "
+              "Anführungszeichen, Anführungszeichen darin verdoppelt, wie in einer CSV-Datei: ihr Text enthält "
+              "Tabulatoren und Anführungszeichen.\n");
+}
+
 // A volume that reports a file's size short of what it holds (a FUSE or
 // network volume while the file is written beside it; here a library
 // loaded before the program makes every stat of the files named say one

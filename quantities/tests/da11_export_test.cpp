@@ -280,6 +280,52 @@ TEST(DA11_Export, EineCodepageUndNichtsStillErsetzt)
     EXPECT_NE(lesen().find(K("0102003", "* Lagebezeichnung: 'Gda?sk'", "0012A3")), std::string::npos);
 }
 
+// What a billing program would not see stands in no record: a tab, a line
+// break and a no-break space become a blank, a soft hyphen and a zero-width
+// space nothing, each without a question. "€" is "EUR" only where all three
+// letters fit: at the field's edge it is cut before it, never to an "E".
+// The comment field holds 57 columns: "* Lagebezeichnung: '" takes 20.
+TEST(DA11_Export, SteuerzeichenUndUnsichtbaresWerdenLesbar)
+{
+    struct Fall {
+        const char* was;
+        QString beschreibung;
+        std::string kommentar;
+    };
+    const std::string x34(34, 'x'), x36(36, 'x');
+    const Fall fälle[] = {
+        {"Tabulator", QStringLiteral("Haupt\tsammler"), "* Lagebezeichnung: 'Haupt sammler'"},
+        {"Zeilenumbruch", QStringLiteral("Zeile\r\nzwei"), "* Lagebezeichnung: 'Zeile  zwei'"},
+        {"geschütztes Leerzeichen", QStringLiteral("Haupt\u00A0stra\u00DFe"),
+         "* Lagebezeichnung: 'Haupt stra\xE1"
+         "e'"},
+        {"weiches Trennzeichen", QStringLiteral("Kanal\u00ADbau"), "* Lagebezeichnung: 'Kanalbau'"},
+        {"Zeichen ohne Breite", QStringLiteral("A\u200BB\uFEFF"), "* Lagebezeichnung: 'AB'"},
+        {"Euro passt ganz", QString::fromStdString(x34) + QStringLiteral("\u20AC"),
+         "* Lagebezeichnung: '" + x34 + "EUR"},
+        {"Euro am Rand", QString::fromStdString(x36) + QStringLiteral("\u20AC"), "* Lagebezeichnung: '" + x36},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        DA11_Projekt t;
+        t.h(1, 1).Beschreibung = f.beschreibung;
+        const QByteArray inhalt = t.Inhalt();
+        EXPECT_TRUE(t.messages.Log().empty());
+        const QList<QByteArray> zeilen = inhalt.split('\n');
+        ASSERT_GT(zeilen.size(), 5);
+        EXPECT_EQ(zeilen[4].toStdString() + "\n", K("0102003", f.kommentar, "0012A3"));
+        // Every record 80 columns and CR LF, no control byte within, and
+        // neither FF (the no-break space) nor F0 (the soft hyphen).
+        for (qsizetype i = 1; i + 2 < zeilen.size(); ++i) {
+            EXPECT_EQ(zeilen[i].size(), 81) << i;
+            for (qsizetype c = 0; c + 1 < zeilen[i].size(); ++c) {
+                const auto b = static_cast<unsigned char>(zeilen[i][c]);
+                EXPECT_TRUE(b >= 0x20 && b != 0xFF && b != 0xF0) << "Zeile " << i << ", Spalte " << c + 1;
+            }
+        }
+    }
+}
+
 // A field the file writes into the block of every section (the line's
 // name) or of two (a manhole between them) is one place: each character it
 // lacks is named there once, and counted once.
