@@ -707,10 +707,7 @@ void Grundeinstellungen::D83_Check()
     } else if (hier::Datei_Da(pfad)) {
         frei = true;
     } else {
-        Show_Message(messages_, Msg::OK | Msg::Information,
-                     QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
-                         QStringLiteral("'\r\n\r\n kann nicht gefunden werden!"),
-                     QStringLiteral("D83-Referenz-Datei"));
+        Show_Message(messages_, Msg::OK | Msg::Information, D83_Fehlt_Meldung(pfad), D83_Titel);
         frei = false;
     }
     for (GF f : {GF::D83_Datei_Refresh, GF::DA11_Auftrag_get, GF::DA11_Überschrift_get, GF::DA11_OZ_Maske_get})

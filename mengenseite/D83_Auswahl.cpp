@@ -26,7 +26,7 @@ bool D83_Auswahl::Laden(const QString& datei, const QString& oz_maske, Message_S
     stand_ = std::move(jetzt);
     baum_ = D83_Baum();
     if (gelesen == D83_Ergebnis::Gelesen && D83_Baum_Bauen(stand_.bytes, oz_maske, baum_) == D83_Ergebnis::Kein_D83)
-        meldung = D83_Kein_D83_Meldung(datei);
+        meldung = D83_Kein_D83_Meldung(datei, stand_.bytes);
     meldung_ = QString(meldung).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
     if (da && messages && !meldung.isEmpty())
         Show_Message(*messages, Msg::OK + Msg::Kritisch, meldung, QStringLiteral("D83-Referenz-Datei"));

@@ -196,27 +196,65 @@ QString Kopf_Feld(const QByteArray& bytes, const D83_Kodierung& kodierung, const
     return wert;
 }
 
-// What cannot be a text file of records: a NUL byte within a line (binary
-// data), or a line of markup (the GAEB XML exchange files a user may pick by
-// mistake). Lines of blanks or of padding and records of types no reader
-// names are skipped while the tree is built; every reader of the file asks
-// this first, so that all of them take the same files for tenders.
-bool Ist_D83(const QByteArray& bytes, const D83_Kodierung& kodierung)
+// What a file of another kind is, told instead of records it does not hold.
+enum class Fremde_Art : uint8_t {
+    Keine,             // a text of records, read as a tender
+    Binär,             // a NUL byte within a line: binary data
+    Xml,               // a line of markup: a GAEB XML exchange file (.X83) or other XML
+    Gaeb_2000,         // "#begin[...]" blocks: the GAEB 2000 format (.P83), which other writers ship beside the .D83
+    Ohne_Zeilenenden,  // records of 80 columns one after the other, without the line end each takes
+};
+
+// Two digits, the record type, at i of z.
+bool Satzart_Bei(QByteArrayView z, qsizetype i)
 {
-    bool gültig = true;
+    return i + 2 <= z.size() && z[i] >= '0' && z[i] <= '9' && z[i + 1] >= '0' && z[i + 1] <= '9';
+}
+
+// The kind of file the bytes are. Lines of blanks or of padding and records
+// of types no reader names are skipped while the tree is built; every
+// reader of the file asks this first, so that all of them take the same
+// files for tenders. A file of records without line ends is one line that
+// holds a record type again at column 81 and the record number (six
+// digits) in columns 75-80: read as one line, it would give nothing but
+// its first record's header.
+Fremde_Art Art_Von(const QByteArray& bytes, const D83_Kodierung& kodierung)
+{
+    Fremde_Art art = Fremde_Art::Keine;
+    bool erste = true;
     Zeilen(bytes, kodierung, nullptr, [&](QByteArrayView z) {
         if (z.contains('\0')) {
-            gültig = false;
+            art = Fremde_Art::Binär;
             return false;
         }
-        for (char c : z) {
-            if (c == ' ' || c == '\t') continue;
-            if (c == '<') gültig = false;
-            break;
+        qsizetype i = 0;
+        while (i < z.size() && (z[i] == ' ' || z[i] == '\t')) ++i;
+        const QByteArrayView rest = z.sliced(i);
+        if (rest.startsWith('<')) {
+            art = Fremde_Art::Xml;
+            return false;
         }
-        return gültig;
+        if (rest.size() >= 7 && QByteArrayView(rest.first(7)).compare("#begin[", Qt::CaseInsensitive) == 0) {
+            art = Fremde_Art::Gaeb_2000;
+            return false;
+        }
+        if (erste && i < z.size()) {
+            erste = false;
+            const bool satznummer = z.size() >= 80 && std::all_of(z.begin() + 74, z.begin() + 80,
+                                                                  [](char c) { return c >= '0' && c <= '9'; });
+            if (z.size() > 80 && Satzart_Bei(z, 0) && Satzart_Bei(z, 80) && satznummer) {
+                art = Fremde_Art::Ohne_Zeilenenden;
+                return false;
+            }
+        }
+        return true;
     });
-    return gültig;
+    return art;
+}
+
+bool Ist_D83(const QByteArray& bytes, const D83_Kodierung& kodierung)
+{
+    return Art_Von(bytes, kodierung) == Fremde_Art::Keine;
 }
 
 // An area's level part to its width as OZ_Teil writes a number: zeros in
@@ -1039,10 +1077,36 @@ D83_Ergebnis D83_Datei_Lesen(const QString& pfad, QByteArray& bytes, QString& me
     return D83_Ergebnis::Gelesen;
 }
 
-QString D83_Kein_D83_Meldung(const QString& pfad)
+QString D83_Fehlt_Meldung(const QString& pfad)
 {
-    return QStringLiteral(" Die Datei\r\n\r\n '") + pfad +
-           QStringLiteral("'\r\n\r\n ist keine GAEB-D83-Datei (Datenaustausch-Format GAEB 90)!");
+    return QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
+           QStringLiteral("'\r\n\r\n kann nicht gefunden werden!");
+}
+
+QString D83_Kein_D83_Meldung(const QString& pfad, const QByteArray& bytes)
+{
+    const QString datei = QStringLiteral(" Die Datei\r\n\r\n '") + pfad + QStringLiteral("'\r\n\r\n ");
+    const QString kein = QStringLiteral("keine GAEB-D83-Datei (Datenaustausch-Format GAEB 90)!");
+    const QString nur_d83 = QStringLiteral(
+        "\r\n\r\n Gelesen werden Leistungsverzeichnisse im Format GAEB 90 (.D83): lassen Sie sich das LV so "
+        "geben, oder speichern Sie es in diesem Format.");
+    switch (hier::Art_Von(bytes, hier::Kodierung_Von(bytes))) {
+    case hier::Fremde_Art::Gaeb_2000:
+        return datei + QStringLiteral("ist eine Datei im Format GAEB 2000 (.P83), ") + kein + nur_d83;
+    case hier::Fremde_Art::Xml:
+        return datei +
+               (bytes.contains("<GAEB") ? QStringLiteral("ist eine Datei im Format GAEB DA XML (.X83), ")
+                                        : QStringLiteral("ist eine XML-Datei, ")) +
+               kein + nur_d83;
+    case hier::Fremde_Art::Ohne_Zeilenenden:
+        return datei + QStringLiteral(
+                           "enthält Sätze von 80 Spalten ohne Zeilenenden und wird so nicht gelesen: eine "
+                           "GAEB-D83-Datei hat jeden Satz in einer Zeile.\r\n\r\n Lassen Sie sich die Datei mit "
+                           "Zeilenenden geben, wie das Datenaustausch-Format GAEB 90 sie vorsieht.");
+    case hier::Fremde_Art::Binär:
+    case hier::Fremde_Art::Keine: break;
+    }
+    return datei + QStringLiteral("ist ") + kein;
 }
 
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung)
@@ -1051,7 +1115,7 @@ D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Ba
     QByteArray bytes;
     if (const D83_Ergebnis e = D83_Datei_Lesen(pfad, bytes, meldung); e != D83_Ergebnis::Gelesen) return e;
     const D83_Ergebnis e = D83_Baum_Bauen(bytes, oz_maske, baum);
-    if (e == D83_Ergebnis::Kein_D83) meldung = D83_Kein_D83_Meldung(pfad);
+    if (e == D83_Ergebnis::Kein_D83) meldung = D83_Kein_D83_Meldung(pfad, bytes);
     return e;
 }
 
@@ -1071,7 +1135,7 @@ D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, D83_Kopf feld, QString& wert, b
         return D83_Ergebnis::Nicht_Lesbar;
     }
     if (!hier::Ist_D83(bytes, hier::Kodierung_Von(bytes))) {
-        meldung = D83_Kein_D83_Meldung(pfad);
+        meldung = D83_Kein_D83_Meldung(pfad, bytes);
         return D83_Ergebnis::Kein_D83;
     }
     wert = D83_Kopf_Wert(bytes, feld, gefunden);
@@ -1132,7 +1196,8 @@ D83_Maske D83_Maske_Lesen(const QString& feld)
     // Levels 1.. in order, each in one run, then the position, then at most
     // one index, then unused places.
     int stufe = 0;  // 1-4 levels, 5 position, 6 index, 7 unused
-    for (const QChar c : m.Stellen) {
+    for (qsizetype i = 0; i < m.Stellen.size(); ++i) {
+        const QChar c = m.Stellen[i];
         const int s = c == u'P' ? 5 : c == u'I' ? 6 : c == u'0' ? 7 : c.unicode() - u'0';
         const bool weiter = s == stufe || (s > stufe && (s > 4 || s == stufe + 1));
         if (!weiter || (s == 6 && stufe == 6)) {
@@ -1141,8 +1206,24 @@ D83_Maske D83_Maske_Lesen(const QString& feld)
                                 "Index (I), freie Stellen (0).");
             return m;
         }
+        // An index or an unused place before the position: where the mask
+        // has no position at all that is its fault, else the order is.
         if (s >= 5 && stufe < 5 && s != 5) {
-            m.Grund = wie + QStringLiteral("hat keine Stelle für die Positionsnummer (P).");
+            const QString stelle = QStringLiteral("an Stelle %1 ").arg(i + 1);
+            if (!m.Stellen.contains(QLatin1Char('P')))
+                m.Grund = wie + QStringLiteral("hat keine Stelle für die Positionsnummer (P).");
+            else if (s == 7)
+                m.Grund =
+                    wie + QStringLiteral("hat ") + stelle +
+                    (std::any_of(m.Stellen.begin() + i, m.Stellen.end(), [](QChar e) { return e >= u'1' && e <= u'4'; })
+                         ? QStringLiteral("vor ihren Ebenen und ihrer Positionsnummer")
+                         : QStringLiteral("vor ihrer Positionsnummer")) +
+                    QStringLiteral(
+                        " eine freie Stelle (0): freie Stellen stehen nur rechts, hinter den "
+                        "Ebenen, der Positionsnummer (P) und dem Index.");
+            else
+                m.Grund = wie + QStringLiteral("hat ") + stelle +
+                          QStringLiteral("den Index (I) vor ihrer Positionsnummer (P): der Index folgt ihr.");
             return m;
         }
         if (s <= 4) m.Ebenen = s;

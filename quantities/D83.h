@@ -100,9 +100,15 @@ inline constexpr qint64 D83_Max_Bytes = 64ll * 1024 * 1024;
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung);
 // Its two steps: the file's bytes by the same rules (Gelesen, Nicht_Lesbar
 // or Zu_Groß with its message), and the message for bytes that
-// D83_Baum_Bauen finds to be no D83 file.
+// D83_Baum_Bauen finds to be no D83 file, naming what they are where that
+// can be told: a tender in the GAEB 2000 or the GAEB XML format, records of
+// 80 columns without line ends, other XML.
 D83_Ergebnis D83_Datei_Lesen(const QString& pfad, QByteArray& bytes, QString& meldung);
-QString D83_Kein_D83_Meldung(const QString& pfad);
+QString D83_Kein_D83_Meldung(const QString& pfad, const QByteArray& bytes);
+// The project names a reference file that is not there: the message and
+// its title, the same in the window and, on standard error, in a batch run.
+QString D83_Fehlt_Meldung(const QString& pfad);
+inline const QString D83_Titel = QStringLiteral("D83-Referenz-Datei");
 
 // The file's own OZ mask read place by place: "1" to "4" a level, "P" the
 // position, "I" its index, "0" (or a blank) an unused place. Valid where it

@@ -661,8 +661,13 @@ TEST(D83_Maske, JedeOrdnungszahlFürSich)
 
 // Lines that are no record (NUL padding to a whole block, ^Z, blank lines)
 // are skipped; a NUL byte inside a record makes the file none, for the
-// tree and the header values alike.
-TEST(D83, PaddingIsNoRecord)
+// tree and the header values alike. Tender files of other kinds that
+// writers ship beside the .D83 are told for what they are, never read as
+// records that hold no area or position: the GAEB 2000 format (blocks
+// "#begin[...]"), GAEB XML, and a GAEB 90 file whose 80-column records
+// follow one another without line ends (a tender whose one record is its
+// one line is none of these).
+TEST(D83, PaddingIsNoRecordAndOtherKindsAreNamed)
 {
     const QByteArray datei = D83_Gaeb90_Datei("1122PPP00", D83_Position("0102003", "Aushub"));
     D83_Baum erwartet;
@@ -673,11 +678,22 @@ TEST(D83, PaddingIsNoRecord)
         const char* name;
         QByteArray bytes;
         D83_Ergebnis ergebnis;
+        const char* gesagt;  // of a file that is none
     } fälle[] = {
-        {"NUL-Block", datei + QByteArray(128, '\0'), D83_Ergebnis::Gelesen},
-        {"^Z", datei + "\x1A", D83_Ergebnis::Gelesen},
-        {"Leerzeilen", QByteArray(datei).replace("\r\n21", "\r\n\r\n   \r\n21"), D83_Ergebnis::Gelesen},
-        {"NUL im Satz", QByteArray(datei).replace("Aushub", QByteArray("Aus\0hub", 7)), D83_Ergebnis::Kein_D83},
+        {"NUL-Block", datei + QByteArray(128, '\0'), D83_Ergebnis::Gelesen, ""},
+        {"^Z", datei + "\x1A", D83_Ergebnis::Gelesen, ""},
+        {"Leerzeilen", QByteArray(datei).replace("\r\n21", "\r\n\r\n   \r\n21"), D83_Ergebnis::Gelesen, ""},
+        {"NUL im Satz", QByteArray(datei).replace("Aushub", QByteArray("Aus\0hub", 7)), D83_Ergebnis::Kein_D83,
+         "ist keine GAEB-D83-Datei"},
+        {"GAEB 2000", "#begin[GAEB]\r\n#begin[GAEBInfo]\r\n[Version]1.2[end]\r\n#end[GAEBInfo]\r\n#end[GAEB]\r\n",
+         D83_Ergebnis::Kein_D83, "ist eine Datei im Format GAEB 2000 (.P83), keine GAEB-D83-Datei"},
+        {"GAEB 2000 eingerückt", "  #BEGIN[GAEB]\n  [DP]83[end]\n", D83_Ergebnis::Kein_D83,
+         "im Format GAEB 2000 (.P83)"},
+        {"GAEB XML", "<?xml version=\"1.0\"?>\r\n<GAEB xmlns=\"http://www.gaeb.de/GAEB_DA_XML/200407\">\r\n</GAEB>\r\n",
+         D83_Ergebnis::Kein_D83, "ist eine Datei im Format GAEB DA XML (.X83), keine GAEB-D83-Datei"},
+        {"ohne Zeilenenden", QByteArray(datei).replace("\r\n", ""), D83_Ergebnis::Kein_D83,
+         "enthält Sätze von 80 Spalten ohne Zeilenenden"},
+        {"ein Satz, eine Zeile", QByteArray(datei).left(80), D83_Ergebnis::Gelesen, ""},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -688,14 +704,20 @@ TEST(D83, PaddingIsNoRecord)
         D83_Baum b;
         QString meldung;
         EXPECT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), f.ergebnis);
+        if (f.ergebnis != D83_Ergebnis::Gelesen) {
+            EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.gesagt))) << meldung.toStdString();
+            EXPECT_TRUE(meldung.contains(pfad));
+            EXPECT_TRUE(b.Knoten.empty());
+        }
         QString wert;
         bool gefunden = false;
         EXPECT_EQ(D83_Kopf_Lesen(pfad, D83_Kopf::Auftrag, wert, gefunden, meldung), f.ergebnis);
         if (f.ergebnis != D83_Ergebnis::Gelesen) {
-            EXPECT_TRUE(meldung.contains(QStringLiteral("keine GAEB-D83-Datei")));
+            EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.gesagt))) << meldung.toStdString();
             continue;
         }
         EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
+        if (QByteArray(f.name) == "ein Satz, eine Zeile") continue;
         EXPECT_EQ(Ausgabe(b), Ausgabe(erwartet));
         EXPECT_TRUE(b.Knoten.back().Wählbar());
     }
@@ -795,6 +817,12 @@ TEST(D83_Maske, GueltigeUndUngueltigeMasken)
         {"1122I", false, "Positionsnummer (P)"},
         {"", false, "leer"},
         {"1122PPPPPP", false, "neun"},
+        // Unused places stand only on the right: one before the levels is
+        // told as such, though the mask has its positions.
+        {"001122PPP", false, "an Stelle 1 vor ihren Ebenen und ihrer Positionsnummer eine freie Stelle (0)"},
+        {"11220PPP", false, "an Stelle 5 vor ihrer Positionsnummer eine freie Stelle (0)"},
+        {"0PPPP", false, "an Stelle 1 vor ihrer Positionsnummer eine freie Stelle (0)"},
+        {"1122IPPP", false, "an Stelle 5 den Index (I) vor ihrer Positionsnummer (P)"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.feld);
