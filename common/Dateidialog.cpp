@@ -4,6 +4,8 @@
 #include "common/Dienste.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "platform/Ausgabe_Datei.h"
+#include "platform/Dateirechte.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -45,18 +47,27 @@ QString Filter_Endung(const QString& type)
 }
 
 Speicherziel Speicherziel_Bestimmen(const QString& gewählt, const QString& typ, const QString& endung, bool confirm,
-                                    const std::function<bool(const QString&)>& vorhanden)
+                                    const std::function<bool(const QString&)>& vorhanden, bool dialog_fragt)
 {
     Speicherziel ziel{gewählt, false};
     const QString ergänzt = !endung.isEmpty() ? endung : Filter_Endung(typ);
     if (!ergänzt.isEmpty() && !Get_File_Name(gewählt, true).contains(QLatin1Char('.')))
         ziel.Datei += QLatin1Char('.') + ergänzt;
-    ziel.Fragen = confirm && ziel.Datei != gewählt && vorhanden(ziel.Datei);
+    ziel.Fragen = confirm && (!dialog_fragt || ziel.Datei != gewählt) && vorhanden(ziel.Datei);
     return ziel;
 }
 
 namespace {
 namespace hier {
+
+// Why the file at pfad cannot be saved: it is a file the user may not write,
+// or its folder takes no new file (a save writes its new file beside the
+// old one); empty where only the write can tell.
+QString Speicherort_Grund(const QString& pfad)
+{
+    const QString datei = QFileInfo::exists(pfad) ? Schreibschutz_Grund(pfad) : QString();
+    return datei.isEmpty() ? Ausgabe_Ordner_Grund(pfad) : datei;
+}
 
 // messages: null for the open dialog, which asks nothing itself.
 QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service* messages, const QString& title,
@@ -88,18 +99,27 @@ QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Se
         QString typ = shown.Chosen_Type();
         if (typ.isEmpty())
             typ = !request.Type.isEmpty() ? request.Type : request.Filter.section(QStringLiteral(";;"), 0, 0);
-        const Speicherziel ziel = Speicherziel_Bestimmen(*chosen, typ, dialog.DefaultExt, request.Confirm_Overwrite,
-                                                         [](const QString& pfad) { return QFileInfo::exists(pfad); });
+        const Speicherziel ziel = Speicherziel_Bestimmen(
+            *chosen, typ, dialog.DefaultExt, request.Confirm_Overwrite,
+            [](const QString& pfad) { return QFileInfo::exists(pfad); }, shown.Fragt_Selbst());
         const QString getippt = Get_File_Name(*chosen, true);
         *chosen = ziel.Datei;
         // A name completed to that of a folder ("Ordner" beside a folder
-        // "Ordner.Massen") names no file that could be written or replaced:
-        // the user is told so, and chooses again where he was.
-        if (QFileInfo(ziel.Datei).isDir()) {
-            Show_Message(*messages, Msg::OK + Msg::Ausruf,
-                         QStringLiteral("'") + Get_File_Name(ziel.Datei, true) +
-                             QStringLiteral("' ist ein Ordner, keine Datei.\r\nBitte wählen Sie einen anderen Namen."),
-                         request.Title);
+        // "Ordner.Massen") names no file that could be written or replaced,
+        // and a file that would be asked about but may not be written there
+        // would only be refused after a "Ja": the user is told so now and
+        // chooses again where he was.
+        const QString name = QStringLiteral("'") + Get_File_Name(ziel.Datei, true);
+        const QString kein = [&] {
+            if (QFileInfo(ziel.Datei).isDir())
+                return name + QStringLiteral("' ist ein Ordner, keine Datei.\r\nBitte wählen Sie einen anderen Namen.");
+            const QString grund = ziel.Fragen ? Speicherort_Grund(ziel.Datei) : QString();
+            return grund.isEmpty() ? grund
+                                   : name + QStringLiteral("' kann dort nicht gespeichert werden:\r\n") + grund +
+                                         QStringLiteral("\r\nBitte wählen Sie einen anderen Namen oder Ordner.");
+        }();
+        if (!kein.isEmpty()) {
+            Show_Message(*messages, Msg::OK + Msg::Ausruf, kein, request.Title);
             request.Start_Folder = Get_Parent_Path(ziel.Datei);
             request.Proposed_Name = getippt;
             request.Type = typ;

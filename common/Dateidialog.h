@@ -38,7 +38,9 @@ struct Datei_Dialog_Anfrage {
     QString Filter;  // in the desktop's form: "Text (*.txt);;Alle Dateien (*.*)"
     QString Start_Folder;
     QString Proposed_Name;
-    // The dialog asks before it gives back the name of an existing file.
+    // An existing file chosen is asked about before it is replaced: by the
+    // dialog where it asks itself (Datei_Dialog_Anzeige::Fragt_Selbst),
+    // else by the program (File_Save_Dialog).
     bool Confirm_Overwrite = false;
     // The file type shown first; empty: the filter's first.
     QString Type;
@@ -53,6 +55,12 @@ public:
     // The file type chosen in the last dialog, as its filter names it; empty:
     // the one it showed first.
     virtual QString Chosen_Type() const { return QString(); }
+    // Whether the dialog asks itself before it gives back the name of an
+    // existing file when Confirm_Overwrite is set, as the desktop's dialogs
+    // can. Where it does not, the program asks, after it has told a file
+    // that may not be written there, so that no question is asked for
+    // nothing.
+    virtual bool Fragt_Selbst() const { return true; }
     // The chosen folder; nothing when the user cancelled.
     virtual std::optional<QString> Choose_Folder(const QString& start_folder, const QString& title) = 0;
 };
@@ -75,11 +83,12 @@ struct Speicherziel {
 // A name chosen without an extension (no "." after its last "/") is a file
 // of the type chosen: it gets endung, else the extension of the type
 // (Filter_Endung), else none; a name with an extension of its own keeps it.
-// The desktop's dialog asks about the name it gives back, when confirm was
-// asked of it: the program asks where that is not the file written and the
-// file exists (vorhanden), so never twice about one file.
+// Where confirm is asked for, the program asks about the file written when
+// it exists (vorhanden), unless the dialog asked about it already
+// (dialog_fragt: it asks about the name it gives back), so never twice
+// about one file.
 Speicherziel Speicherziel_Bestimmen(const QString& gewählt, const QString& typ, const QString& endung, bool confirm,
-                                    const std::function<bool(const QString&)>& vorhanden);
+                                    const std::function<bool(const QString&)>& vorhanden, bool dialog_fragt = true);
 
 // The open dialog: title and filter replace the control's when not empty,
 // the hide-read-only flag is added, the proposed name is set. The chosen
@@ -92,8 +101,10 @@ QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, cons
 // The chosen name is completed and the replace question asked as
 // Speicherziel_Bestimmen says, with the control's DefaultExt; the question
 // goes through messages, its "Nein" shows the dialog again on that name. A
-// name that comes to a folder's is no file: messages say so, and the dialog
-// shows again on the name chosen.
+// name that comes to a folder's is no file, and a file the program would
+// ask about that may not be written there (a write-protected file, a
+// folder that takes no new file) is no choice either: messages say so,
+// before the question, and the dialog shows again on the name chosen.
 QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service& messages,
                          const QString& title, const QString& filter, int32_t flags, const QString& proposed_name);
 

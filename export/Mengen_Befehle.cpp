@@ -44,14 +44,14 @@ void Fehler(const QString& text) { std::fprintf(stderr, "korvat_export: %s\n", t
 
 // Opens and recalculates the project and hands its session to arbeit; the
 // lock is released before the result is returned. An output named is judged
-// first (Ausgabe_Erlaubt), and arbeit gets what guards it up to its rename.
+// first (Ausgabe_Prüfen), and arbeit gets what guards it up to its rename.
 int Mit_Projekt(const QString& datei, const QString& ausgabe,
                 const std::function<int(Projekt_Sitzung&, const Ausgabe_Schutz&)>& arbeit)
 {
     Scripted_Messages messages(true);
     const Umgebung env = Init_Environment(false, false, messages);
     const Ausgabe_Schutz schutz = Export_Ausgabe_Schutz(datei, env.Path_Data);
-    if (!Ausgabe_Erlaubt(ausgabe, schutz, "korvat_export")) return Exit_Ausgabe_Verweigert;
+    if (const int code = Ausgabe_Prüfen(ausgabe, schutz, "korvat_export"); code != Exit_OK) return code;
     if (!QFile::exists(datei)) {
         Fehler(QStringLiteral("Die Projektdatei '") + datei + QStringLiteral("' gibt es nicht."));
         return Exit_Datei_Fehlt;
@@ -280,12 +280,18 @@ Ausgabe_Schutz Export_Ausgabe_Schutz(const QString& massen_datei, const QString&
     };
 }
 
-bool Ausgabe_Erlaubt(const QString& ausgabe, const Ausgabe_Schutz& schutz, const char* prefix)
+int Ausgabe_Prüfen(const QString& ausgabe, const Ausgabe_Schutz& schutz, const char* prefix)
 {
-    const QString grund = Ausgabe_Verweigerung(ausgabe, schutz);
-    if (grund.isEmpty()) return true;
-    std::fprintf(stderr, "%s: '%s' %s\n", prefix, ausgabe.toUtf8().constData(), grund.toUtf8().constData());
-    return false;
+    Ausgabe_Art art;
+    art.schutz = schutz;
+    QString grund;
+    const Ausgabe_Fehler f = Ausgabe_Vorab(ausgabe, art, grund);
+    if (f == Ausgabe_Fehler::Keiner) return Exit_OK;
+    std::fprintf(stderr, "%s: '%s' %s\n", prefix, ausgabe.toUtf8().constData(),
+                 (f == Ausgabe_Fehler::Verweigert ? grund : QStringLiteral("kann nicht geschrieben werden: ") + grund)
+                     .toUtf8()
+                     .constData());
+    return Ausgabe_Code(f);
 }
 
 bool Ist_Mengen_Befehl(const QString& befehl)

@@ -30,7 +30,9 @@ qsizetype Lücken_Nennen(const Projekt& projekt, const char* prefix);
 // Exit_Mit_Lücken.
 int Ende_Mit_Lücken(int code, qsizetype lücken, const QString& ausgabe, const char* prefix);
 
-// Whether ausgabe may be written: a new name, or a regular file that schutz
-// does not refuse. Otherwise the reason goes to standard error (prefix
-// before it) and nothing is touched.
-bool Ausgabe_Erlaubt(const QString& ausgabe, const Ausgabe_Schutz& schutz, const char* prefix);
+// Whether ausgabe may be written, judged before the project is opened: a
+// new name, or a regular file that schutz does not refuse, in a folder that
+// takes a new file (Ausgabe_Vorab). Exit_OK, else the reason on standard
+// error (prefix before it) and Exit_Ausgabe_Verweigert or Exit_Speichern;
+// nothing is touched.
+int Ausgabe_Prüfen(const QString& ausgabe, const Ausgabe_Schutz& schutz, const char* prefix);

@@ -70,7 +70,7 @@ int Seiten_Befehl(const QStringList& arg)
     hier::Echo_Messages messages;
     const Umgebung env = Init_Environment(false, false, messages);
     const Ausgabe_Schutz schutz = Export_Ausgabe_Schutz(massen, env.Path_Data);
-    if (!Ausgabe_Erlaubt(pdf, schutz, "korvat_export seiten")) return Exit_Ausgabe_Verweigert;
+    if (const int code = Ausgabe_Prüfen(pdf, schutz, "korvat_export seiten"); code != Exit_OK) return code;
     const QString print_ini = Add_Backslash(env.Path_Program) + QStringLiteral("Print.ini");
     const RTF_Einstellungen schriften = RTF_Einstellungen_Lesen(print_ini);
     // Only the protocol documents read the protocols. The lock names the

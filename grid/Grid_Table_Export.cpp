@@ -13,6 +13,7 @@
 #include "grid/Grid_Export.h"
 #include "gridcontrol/Grid_Model.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -68,8 +69,16 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
     grid.Report_Title = QStringLiteral("DIN-EN-1600");
     const Grid_Sanduhr sanduhr(host_);
     Rückmeldung& feedback = host_.Feedback();
-    const QString path = format == Grid_Export_Format::Clipboard ? QString() : Grid_Export_Path(format, QString());
     const QString project = Str_Trim(host_.Massen_Datei());
+    // The export folder beside the project is made for the file: where
+    // nothing is written it goes again (rmdir takes only an empty one).
+    const QString export_folder =
+        project.isEmpty() ? QString() : Add_Backslash(Get_Parent_Path(project)) + QStringLiteral("Export");
+    const bool export_folder_stood = export_folder.isEmpty() || Dir_Exists(export_folder);
+    const auto nothing_written = [&] {
+        if (!export_folder_stood) QDir().rmdir(export_folder);
+    };
+    const QString path = format == Grid_Export_Format::Clipboard ? QString() : Grid_Export_Path(format, QString());
     QString error;
     const auto failure = [&](const QString& p) {
         Show_Message(messages_, Msg::OK + Msg::Information,
@@ -82,6 +91,20 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
         Shell_Execute_Wait(host_.Shell(), messages_, QStringLiteral("open"), p, {}, QString(), 1, QString(), false);
     };
     Status_Für_Dauer status(feedback, QStringLiteral("Tabelle wird exportiert ..."));
+    // A target that cannot take the file is told first: before the rows
+    // are written out, and before the character question, which would ask
+    // for nothing.
+    if (format != Grid_Export_Format::Clipboard) {
+        Ausgabe_Art art;
+        art.projekt = project;
+        const Ausgabe_Fehler vorab = Ausgabe_Vorab(path, art, error);
+        if (vorab != Ausgabe_Fehler::Keiner) {
+            if (vorab == Ausgabe_Fehler::Verweigert) error = QStringLiteral("Sie ") + error;
+            nothing_written();
+            failure(path);
+            return;
+        }
+    }
 
     if (format == Grid_Export_Format::HTML) {
         if (!Grid_Export_Title.isEmpty()) {
@@ -130,7 +153,7 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
         ok = hier::Save_Bytes(path, project, Grid_Export_Xml(grid, Grid_Export_Title), error);
     } else {
         const QString text = Grid_Export_Text(grid, Grid_Export_Separator(format), &feedback);
-        if (feedback.Cancel_Requested()) return;
+        if (feedback.Cancel_Requested()) return nothing_written();
         // Nothing becomes "?" without a word, and a file the user did not
         // want written as it is is neither written nor opened.
         qsizetype alle = 0;
@@ -139,7 +162,7 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
                                       QStringLiteral("Die ") + Grid_Export_Extension(format) + QStringLiteral("-Datei"),
                                       path, QStringLiteral("Windows-1252"), fremde, alle,
                                       QStringLiteral("Möchten Sie trotzdem exportieren?"), QStringLiteral("Export")))
-            return;
+            return nothing_written();
         ok = hier::Save_Bytes(path, project, Ansi_Encode(text), error);
     }
     if (feedback.Cancel_Requested()) return;

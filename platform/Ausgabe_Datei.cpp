@@ -336,6 +336,38 @@ QString Ausgabe_Verweigerung(const QString& ziel, const Ausgabe_Schutz& schutz)
     return d.fehler == Ausgabe_Fehler::Verweigert ? d.grund : QString();
 }
 
+QString Ausgabe_Ordner_Grund(const QString& ziel)
+{
+    const QString ordner = QFileInfo(ziel).absolutePath();
+    if (::access(QFile::encodeName(ordner).constData(), W_OK | X_OK) == 0) return QString();
+    const int e = errno;
+    const QString name = QStringLiteral("Der Ordner '") + ordner + QStringLiteral("' ");
+    switch (e) {
+    case ENOENT: return name + QStringLiteral("besteht nicht.");
+    case ENOTDIR: return name + QStringLiteral("ist kein Ordner.");
+    case EROFS: return name + QStringLiteral("liegt auf einem schreibgeschützten Datenträger.");
+    case EACCES:
+    case EPERM: return name + QStringLiteral("ist schreibgeschützt: Sie dürfen darin keine Dateien anlegen.");
+    default: return name + QStringLiteral("kann nicht beschrieben werden: ") + System_Error_Text(e);
+    }
+}
+
+Ausgabe_Fehler Ausgabe_Vorab(const QString& ziel, const Ausgabe_Art& art, QString& grund)
+{
+    Ausgabe_Datei::Daten d;
+    d.ziel = ziel;
+    d.art = art;
+    d.Wirklich_Bestimmen();
+    if (d.Name_Gültig() && d.Beurteilen(nullptr)) {
+        if (const QString ordner = Ausgabe_Ordner_Grund(d.wirklich); !ordner.isEmpty()) {
+            d.fehler = Ausgabe_Fehler::Nicht_Schreibbar;
+            d.grund = ordner;
+        }
+    }
+    grund = d.grund;
+    return d.fehler;
+}
+
 QString Ausgabe_Meldung(const QString& ziel, Ausgabe_Fehler fehler, const QString& grund)
 {
     const QString datei = QStringLiteral("Die Datei '") + ziel + QStringLiteral("' ");

@@ -138,6 +138,7 @@ public:
 
 private:
     friend QString Ausgabe_Verweigerung(const QString& ziel, const Ausgabe_Schutz& schutz);
+    friend Ausgabe_Fehler Ausgabe_Vorab(const QString& ziel, const Ausgabe_Art& art, QString& grund);
     struct Daten;
     std::unique_ptr<Daten> d_;
 };
@@ -152,6 +153,17 @@ QString Ausgabe_Meldung(const QString& ziel, Ausgabe_Fehler fehler, const QStrin
 // work: why it is refused, empty when it may be written (or when only the
 // write can tell).
 QString Ausgabe_Verweigerung(const QString& ziel, const Ausgabe_Schutz& schutz = {});
+// What stands in the way of an output before anything is written, for
+// callers that would ask the user something first (a character the code
+// page lacks) and must not ask for nothing: the refusal of
+// Ausgabe_Verweigerung (Verweigert), a file the user may not write or a
+// folder that takes no new file (Nicht_Schreibbar); grund says why, naming
+// the folder (Ausgabe_Ordner_Grund). Keiner where only the write can tell.
+Ausgabe_Fehler Ausgabe_Vorab(const QString& ziel, const Ausgabe_Art& art, QString& grund);
+// Why the folder of ziel takes no new file, in German, naming it: it does
+// not stand, the user may not write it, it lies on a read-only volume.
+// Empty where it does (or only a write can tell).
+QString Ausgabe_Ordner_Grund(const QString& ziel);
 
 // The whole content at once; false with fehler and grund on a failure.
 bool Ausgabe_Schreiben(const QString& ziel, const QByteArray& inhalt, Ausgabe_Fehler* fehler = nullptr,

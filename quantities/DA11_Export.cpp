@@ -377,6 +377,30 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
 bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, const QString& pfad,
                           Message_Service& messages, Ausgabe_Fehler* fehler)
 {
+    const QString katalog_ordner =
+        projekt.Katalog.Material_Datei.isEmpty() ? QString() : QFileInfo(projekt.Katalog.Material_Datei).absolutePath();
+    const Ausgabe_Schutz schutz = [&](const QString& ziel) {
+        return Ausgabe_Verweigert_Weil(ziel, projekt.Massen_Datei, katalog_ordner);
+    };
+    // In the project's export folder the file is the project group's.
+    Ausgabe_Art art;
+    art.schutz = schutz;
+    art.projekt = projekt.Massen_Datei;
+    const auto nicht_erstellt = [&](const QString& grund) {
+        Show_Message(messages, Msg::OK + Msg::Kritisch,
+                     QStringLiteral(" Die 'Datenart 11 - Export-Datei' konnte nicht werstellt werden") + Crlf + Crlf +
+                         QStringLiteral(" '") + pfad + QStringLiteral("'") + Crlf + QStringLiteral(" ") + grund,
+                     QStringLiteral("Datenart 11 - Export"));
+    };
+    // A target that cannot take the file is told before any question: an
+    // answer would change nothing.
+    QString grund;
+    Ausgabe_Fehler f = Ausgabe_Vorab(pfad, art, grund);
+    if (f != Ausgabe_Fehler::Keiner) {
+        if (fehler) *fehler = f;
+        nicht_erstellt(grund);
+        return false;
+    }
     DA11_Fremde_Zeichen fremde;
     const QByteArray inhalt = DA11_Inhalt(projekt, liste, messages, &fremde);
     // Nothing becomes "?" without a word: the user is asked first (a run
@@ -387,23 +411,9 @@ bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, con
         if (fehler) *fehler = Ausgabe_Fehler::Keiner;
         return false;
     }
-    const QString katalog_ordner =
-        projekt.Katalog.Material_Datei.isEmpty() ? QString() : QFileInfo(projekt.Katalog.Material_Datei).absolutePath();
-    const Ausgabe_Schutz schutz = [&](const QString& ziel) {
-        return Ausgabe_Verweigert_Weil(ziel, projekt.Massen_Datei, katalog_ordner);
-    };
-    // In the project's export folder the file is the project group's.
-    Ausgabe_Art art;
-    art.schutz = schutz;
-    art.projekt = projekt.Massen_Datei;
-    Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
-    QString grund;
     const bool ok = Ausgabe_Schreiben(pfad, art, inhalt, &grund, &f);
     if (fehler) *fehler = f;
     if (ok) return true;
-    Show_Message(messages, Msg::OK + Msg::Kritisch,
-                 QStringLiteral(" Die 'Datenart 11 - Export-Datei' konnte nicht werstellt werden") + Crlf + Crlf +
-                     QStringLiteral(" '") + pfad + QStringLiteral("'") + Crlf + QStringLiteral(" ") + grund,
-                 QStringLiteral("Datenart 11 - Export"));
+    nicht_erstellt(grund);
     return false;
 }

@@ -67,7 +67,8 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
 
 // Writes the file as every output is written (common/Ausgabe_Datei.h), after
 // asking whether characters code page 850 lacks may be written as "?"
-// ("Nein", the default: false, nothing written, fehler Keiner): a
+// ("Nein", the default: false, nothing written, fehler Keiner); a target
+// that cannot take it (Ausgabe_Vorab) is told before that question: a
 // link, a file of another kind, the project with its side files and its
 // catalogue are refused; a failure is reported with the path and leaves an
 // existing file as it was. True when the file was written; fehler tells a

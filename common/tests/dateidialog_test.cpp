@@ -1,6 +1,7 @@
 // The open, save and folder dialogs with scripted answers.
 #include "common/Dateidialog.h"
 #include "common/Message.h"
+#include "testing/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,8 @@ public:
         return Next();
     }
     QString Chosen_Type() const override { return type; }
+    bool Fragt_Selbst() const override { return asks; }
+    bool asks = true;  // as the desktop's dialogs can; the program's own does not
 
 private:
     std::optional<QString> Next()
@@ -266,6 +269,52 @@ TEST(Dateidialog, ANameThatComesToAFoldersIsNoFile)
     ASSERT_EQ(shown.seen.size(), 2u);
     EXPECT_EQ(shown.seen[1].Start_Folder, ordner);
     EXPECT_EQ(shown.seen[1].Proposed_Name, "Ordner");
+}
+
+// Under a dialog that does not ask itself (the program's own) the program
+// asks before an existing file is replaced, and first tells one that may
+// not be written there, whose "Ja" could change nothing: a write-protected
+// file (a read-only project chosen in "Speichern unter"), a file in a
+// folder that takes no new file. The dialog shows again on the name chosen.
+TEST(Dateidialog, WhatCannotBeReplacedIsToldBeforeTheQuestion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString offen = dir.filePath("offen"), zu = dir.filePath("zu");
+    ASSERT_TRUE(QDir().mkpath(offen));
+    ASSERT_TRUE(QDir().mkpath(zu));
+    for (const QString& pfad : {offen + "/Alt.Massen", offen + "/Frei.Massen", zu + "/Alt.Massen"}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(offen + "/Alt.Massen", QFileDevice::ReadOwner);
+        QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Scripted_Dialogs shown;
+        shown.asks = false;
+        Scripted_Messages messages;
+        messages.Queue_Answer(Antwort::OK);
+        messages.Queue_Answer(Antwort::OK);
+        messages.Queue_Answer(Antwort::Ja);
+        Datei_Dialog control;
+        shown.answers = {offen + "/Alt.Massen", zu + "/Alt.Massen", offen + "/Frei.Massen"};
+        EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern unter", "Projekte|*.Massen", 2, ""),
+                  offen + "/Frei.Massen");
+        ASSERT_EQ(messages.Log().size(), 3u);
+        EXPECT_TRUE(messages.Log()[0].prompt.startsWith(
+            "'Alt.Massen' kann dort nicht gespeichert werden:\r\nDie Datei ist schreibgeschützt."))
+            << messages.Log()[0].prompt.toStdString();
+        EXPECT_EQ(messages.Log()[1].prompt, "'Alt.Massen' kann dort nicht gespeichert werden:\r\nDer Ordner '" + zu +
+                                                "' ist schreibgeschützt: Sie dürfen darin keine Dateien anlegen.\r\n"
+                                                "Bitte wählen Sie einen anderen Namen oder Ordner.");
+        EXPECT_EQ(messages.Log()[0].style & 0xFFFF, Msg::OK + Msg::Ausruf);
+        EXPECT_EQ(messages.Log()[2].prompt,
+                  "Die Datei Frei.Massen existiert bereits.\r\nSoll sie überschrieben werden?");
+        ASSERT_EQ(shown.seen.size(), 3u);
+        EXPECT_EQ(shown.seen[1].Start_Folder, offen);
+        EXPECT_EQ(shown.seen[1].Proposed_Name, "Alt.Massen");
+        QFile::setPermissions(zu, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
 }
 
 TEST(Dateidialog, SaveProposesNoColons)

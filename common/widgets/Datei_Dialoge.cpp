@@ -11,7 +11,9 @@ std::optional<QString> Qt_Datei_Dialog_Anzeige::Choose_File(const Datei_Dialog_A
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.Filter.isEmpty()) dialog.setNameFilter(request.Filter);
-    if (request.Save && !request.Confirm_Overwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The program asks about an existing file itself, once it knows the
+    // file may be written there (Fragt_Selbst).
+    if (request.Save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.Type.isEmpty()) dialog.selectNameFilter(request.Type);
     if (!request.Proposed_Name.isEmpty()) dialog.selectFile(request.Proposed_Name);
     chosen_type_.clear();

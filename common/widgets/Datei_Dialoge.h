@@ -11,6 +11,9 @@ public:
     std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& request) override;
     std::optional<QString> Choose_Folder(const QString& start_folder, const QString& title) override;
     QString Chosen_Type() const override { return chosen_type_; }
+    // Neither Qt's dialog nor GTK's asks before a file is replaced: the
+    // program asks, once it knows the file may be written there.
+    bool Fragt_Selbst() const override { return false; }
 
 private:
     QWidget* parent_;

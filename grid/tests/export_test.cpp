@@ -3,6 +3,7 @@
 #include "grid/Grid_Menu.h"
 #include "grid_fixture.h"
 #include "testing/Deutsches_Zahlenformat.h"
+#include "testing/Unprivileged.h"
 #include "testing/Voller_Datentraeger.h"
 
 #include <QDir>
@@ -386,13 +387,60 @@ TEST_F(Export, AFolderThatCannotBeWrittenIsToldWithThePath)
         ASSERT_EQ(messages.Log().size(), 1u) << format;
         const QString path =
             host.Temp + QStringLiteral("/Stränge-Export (12_12_2026 14_05_09).") + Grid_Export_Extension(format);
-        // The system's reason follows: the folder is not there.
+        // The reason follows, naming the folder that is not there.
         EXPECT_EQ(messages.Log()[0].prompt,
                   QStringLiteral("Die Datei\r\n\r\n'") + path +
-                      QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!\r\n\r\nDie Datei oder das Verzeichnis "
-                                     "wurde nicht gefunden."));
+                      QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!\r\n\r\nDer Ordner '") + host.Temp +
+                      QStringLiteral("' besteht nicht."));
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Export"));
     }
+}
+
+// What the target cannot take is told before the question about
+// characters Windows-1252 lacks, which could change nothing then: an
+// export folder that may not be written, a folder standing under the
+// export's name. "Nein" to that question leaves nothing behind, not even
+// the export folder made for the file.
+TEST_F(Export, WhatCannotBeWrittenIsToldBeforeTheQuestionAndNeinLeavesNothing)
+{
+    g.Set_Cell_Text(1, 1, QStringLiteral("Łódź"));
+    const QString export_ordner = dir.filePath(QStringLiteral("Projekt/Export"));
+    for (int32_t format : {Grid_Export_Format::CSV, Grid_Export_Format::ASCII}) {
+        const QByteArray extension = Grid_Export_Extension(format).toLatin1();
+        SCOPED_TRACE(extension.constData());
+        // "Nein": no file, no folder.
+        QDir(export_ordner).removeRecursively();
+        messages.Clear_Log();
+        registry.Grid_Export(g, format);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_TRUE(messages.Log()[0].prompt.endsWith(QStringLiteral("Möchten Sie trotzdem exportieren?")));
+        EXPECT_FALSE(QFileInfo::exists(export_ordner));
+
+        // A folder under the export's name.
+        ASSERT_TRUE(QDir().mkpath(Target(extension.constData())));
+        messages.Clear_Log();
+        registry.Grid_Export(g, format);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Die Datei\r\n\r\n'") + Target(extension.constData()) +
+                      QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!\r\n\r\nSie ist keine gewöhnliche Datei "
+                                     "und wird nicht überschrieben."));
+        ASSERT_TRUE(QDir(Target(extension.constData())).removeRecursively());
+    }
+    // An export folder the user may not write.
+    ASSERT_TRUE(QDir().mkpath(export_ordner));
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(export_ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        messages.Clear_Log();
+        registry.Grid_Export(g, Grid_Export_Format::CSV);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Die Datei\r\n\r\n'") + Target("CSV") +
+                      QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!\r\n\r\nDer Ordner '") + export_ordner +
+                      QStringLiteral("' ist schreibgeschützt: Sie dürfen darin keine Dateien anlegen."));
+        EXPECT_TRUE(host.Opened.isEmpty());
+        QFile::setPermissions(export_ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
 }
 
 // An export whose name is taken by a link (also one naming nothing) is

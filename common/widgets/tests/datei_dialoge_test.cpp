@@ -85,9 +85,9 @@ TEST(Datei_Dialoge, ANameTypedWithoutExtensionGetsThatOfTheFileTypeChosen)
         {text, 0, QStringLiteral("protokoll.txt"), QStringLiteral("protokoll.txt")},
         {rtf, 0, QStringLiteral("Bericht.v2"), QStringLiteral("Bericht.v2")},
         {projekt, 0, QStringLiteral("Neu"), QStringLiteral("Neu.Massen"), QStringLiteral("Massen")},
-        // The replace question names the file that will be written: the
-        // program asks about the name it completed, the dialog about the
-        // name typed in full; never both.
+        // The replace question names the file that will be written and is
+        // the program's, asked once the file is known to be one that may be
+        // written: the dialog asks nothing itself.
         {text, 0, QStringLiteral("vorhanden"), QStringLiteral("vorhanden.TXT")},
         {text, 0, QStringLiteral("vorhanden.TXT"), QStringLiteral("vorhanden.TXT")},
     };
@@ -105,12 +105,12 @@ TEST(Datei_Dialoge, ANameTypedWithoutExtensionGetsThatOfTheFileTypeChosen)
             File_Save_Dialog(control, shown, messages, QStringLiteral("Speichern"), c.filter, 2, QString());
         EXPECT_EQ(chosen.toStdString(), (folder + QLatin1Char('/') + c.chosen).toStdString());
         const bool program_asked = !messages.Log().empty();
-        EXPECT_EQ(program_asked, c.typed == QStringLiteral("vorhanden"));
+        EXPECT_EQ(program_asked, c.chosen == QStringLiteral("vorhanden.TXT"));
         if (program_asked) {
             EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("vorhanden.TXT")))
                 << messages.Log()[0].prompt.toStdString();
         }
-        EXPECT_EQ(!e.question.isEmpty(), c.typed == QStringLiteral("vorhanden.TXT"));
+        EXPECT_TRUE(e.question.isEmpty()) << e.question.toStdString();
     }
 }
 
