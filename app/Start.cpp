@@ -7,15 +7,18 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "common/Sperre.h"
 #include "project/Exit_Codes.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projekt_Oeffnen.h"
+#include "quantities/D83.h"
 #include "platform/Prozesse.h"
 #include "platform/Speicher.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -40,6 +43,14 @@ int Lücken_Melden(const Projekt& projekt)
 // as they concern the project.
 int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& massen_datei)
 {
+    // A project that could not be saved where it lies is not worked on
+    // for nothing: a folder the user may not write (a read-only share or
+    // medium) is told as such, never as a project held by another.
+    if (const QString grund = Ordner_Schreibschutz_Grund(massen_datei); !grund.isEmpty()) {
+        Hinweis(QStringLiteral("'") + massen_datei + QStringLiteral("' wird nicht berechnet: ") + grund +
+                QStringLiteral(" Das Projekt könnte dort nicht gespeichert werden; es bleibt unverändert."));
+        return Exit_Ordner_Schreibgeschützt;
+    }
     // One large project is built in memory, written and the process ends:
     // the heap is asked to grow in large steps backed by huge pages.
     Speicher_Für_Großen_Lauf();
@@ -64,6 +75,11 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
         return Exit_Von(geöffnet);
     }
 
+    // The window tells a reference file the project names but that is not
+    // there as it opens it; so does the run, on standard error. It goes on:
+    // the file is needed only to pick position numbers.
+    if (const QString d83 = projekt.Parameter.D83_Datei; !d83.isEmpty() && !QFileInfo(d83).isFile())
+        Show_Message(messages, Msg::OK | Msg::Information, D83_Fehlt_Meldung(d83), D83_Titel);
     sitzung.Neu_Berechnen();
     const int lücken = Lücken_Melden(projekt);
     if (!sitzung.Speichern()) {
@@ -125,7 +141,9 @@ int Auskunft_Geben(const Kommandozeile& k)
                       "  10 die Rohr-Material-Liste Material.txt fehlt, ist unlesbar oder ohne verwendbaren Eintrag\n"
                       "  13 keine Anzeige für das Fenster (keine genannt, oder die genannte antwortet nicht)\n"
                       "  14 die Projektdatei wurde während des Laufs ersetzt, geändert oder gelöscht; nichts\n"
-                      "     gespeichert\n")
+                      "     gespeichert\n"
+                      "  15 der Ordner des Projekts ist schreibgeschützt: dort kann es nicht gespeichert werden,\n"
+                      "     es wird weder berechnet noch geschrieben\n")
                 : QStringLiteral("korvat1610 ") + Programm_Version_Text() + QLatin1Char('\n');
     Standard_Ausgeben(stdout, text.toLocal8Bit());
     return Exit_OK;

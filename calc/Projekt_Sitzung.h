@@ -82,6 +82,10 @@ public:
                                  const QString& demo_projekt);
     // A batch run: the save question saves without asking.
     void Batch_Modus_Setzen(bool batch) { umfeld_.Batch_Modus = batch; }
+    // A run that only reads the project and never saves it (korvat_export):
+    // the project is opened wherever the user may read it
+    // (Projekt_Sperre::Nur_Lesen_Setzen, common/Sperre.h).
+    void Nur_Lesen_Setzen() { umfeld_.sperre.Nur_Lesen_Setzen(); }
     // The main window's file dialog (open, save as, line import, print file).
     Datei_Dialog& Dlg() { return umfeld_.Dlg; }
 

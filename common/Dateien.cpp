@@ -447,7 +447,7 @@ bool Folder_Writable(const QString& folder)
     return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
-bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Message_Service* messages, int* fehler)
+int Schreib_Probe(const QString& folder, QDate* date)
 {
     // The test file has a name no other run can make, as every new file of
     // the program has: a name made of the user and the process id is
@@ -457,21 +457,24 @@ bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Me
     QString test;
     int error = 0;
     const int fd = Ausgabe_Neu_Anlegen(Add_Backslash(folder) + Get_User_Name() + QStringLiteral(".TMP"), test);
-    if (fd < 0) {
-        error = errno;
-    } else {
-        const QByteArray name = QFile::encodeName(test);
-        static const char line[] = "Test\r\n";
-        const ssize_t written = ::write(fd, line, sizeof line - 1);
-        if (written != static_cast<ssize_t>(sizeof line - 1)) error = written < 0 ? errno : ENOSPC;
-        if (error == 0) {
-            date = QFileInfo(test).lastModified().date();
-            QThread::msleep(100);
-        }
-        // Removed while still locked, so no cleanup takes it first.
-        if (::unlink(name.constData()) != 0 && error == 0) error = errno;
-        if (::close(fd) != 0 && error == 0) error = errno;
+    if (fd < 0) return errno;
+    const QByteArray name = QFile::encodeName(test);
+    static const char line[] = "Test\r\n";
+    const ssize_t written = ::write(fd, line, sizeof line - 1);
+    if (written != static_cast<ssize_t>(sizeof line - 1)) error = written < 0 ? errno : ENOSPC;
+    if (error == 0 && date) {
+        *date = QFileInfo(test).lastModified().date();
+        QThread::msleep(100);
     }
+    // Removed while still locked, so no cleanup takes it first.
+    if (::unlink(name.constData()) != 0 && error == 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Message_Service* messages, int* fehler)
+{
+    const int error = Schreib_Probe(folder, &date);
     if (fehler) *fehler = error;
     if (error == 0) return true;
     if (show_message && messages)

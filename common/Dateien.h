@@ -139,6 +139,11 @@ bool Make_Shared_Dir(const QString& path);
 // search rights, as the system grants them: root, groups and read-only
 // volumes included); nothing is written.
 bool Folder_Writable(const QString& folder);
+// Makes a small file of the output writer's naming (Ausgabe_Neu_Anlegen) in
+// folder, writes it and removes it again, each step checked: 0, or the
+// system's error. A folder the user may write takes no byte on a full
+// volume. date (may be null) takes the file's date.
+int Schreib_Probe(const QString& folder, QDate* date = nullptr);
 // Writes a small file into folder, reads its date (out) and deletes it again;
 // true when all of that worked. On failure with show_message the reason is
 // shown under the title "Zugriffsfehler"; fehler (may be null) takes the

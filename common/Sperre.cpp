@@ -6,6 +6,7 @@
 #include "common/Message.h"
 #include "platform/Dateirechte.h"
 #include "platform/Prozesse.h"
+#include "platform/System_Fehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,16 +48,21 @@ QString Nicht_Möglich(bool speichern)
                      : QStringLiteral("kann nicht geöffnet werden!");
 }
 
+QString Folder_Protected_Text(const QString& file, int error)
+{
+    return QStringLiteral("Der Ordner '") + QFileInfo(file).absolutePath() +
+           QStringLiteral("' ist schreibgeschützt: ") +
+           (error == EROFS ? QStringLiteral("er liegt auf einem schreibgeschützten Datenträger.")
+                           : QStringLiteral("Sie dürfen darin keine Dateien anlegen oder umbenennen."));
+}
+
 // A project in a folder the user may not write is free of any lock: the
 // folder is the reason, and the user is told so, with what would help.
 void Tell_Folder_Protected(const QString& file, int error, Message_Service& messages, bool speichern)
 {
-    const QString folder = QFileInfo(file).absolutePath();
-    const QString why = error == EROFS ? QStringLiteral("er liegt auf einem schreibgeschützten Datenträger.")
-                                       : QStringLiteral("Sie dürfen darin keine Dateien anlegen oder umbenennen.");
     Show_Message(messages, Msg::OK + Msg::Kritisch,
                  QStringLiteral("Die Datei '") + file + QStringLiteral("' ") + Nicht_Möglich(speichern) + Crlf + Crlf +
-                     QStringLiteral("Der Ordner '") + folder + QStringLiteral("' ist schreibgeschützt: ") + why + Crlf +
+                     Folder_Protected_Text(file, error) + Crlf +
                      QStringLiteral("Das Projekt könnte dort weder gesperrt noch gespeichert werden.") + Crlf + Crlf +
                      QStringLiteral("Kopieren Sie es in einen Ordner, in dem Sie schreiben dürfen, oder lassen Sie "
                                     "sich das Schreibrecht für den Ordner geben."),
@@ -117,9 +123,20 @@ bool Write_Side_File(const QString& side, const QString& file, const QString& us
     if (text.Save_Replacing(side, &grund, file)) return true;
     struct stat st {};
     if (!messages || (::lstat(QFile::encodeName(side).constData(), &st) == 0 && st.st_uid != ::geteuid())) return false;
-    // One write failed: one message, whatever it held.
+    // One write failed: one message, whatever it held, with the volume's
+    // reason and what it means: the lock holds, and a full volume will not
+    // take the project's save either.
     if (vor_meldung) vor_meldung();
-    Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages, grund);
+    const bool voll = grund == System_Error_Text(ENOSPC) || grund == System_Error_Text(EDQUOT);
+    Show_Message(*messages, Msg::OK + Msg::Information,
+                 QStringLiteral("Die Sperrdatei '") + side + QStringLiteral("' konnte nicht geschrieben werden:") +
+                     Crlf + grund + Crlf + Crlf +
+                     QStringLiteral("Das Projekt ist dennoch für andere gesperrt; wer es öffnen will, erfährt nur "
+                                    "nicht, wer es bearbeitet.") +
+                     (voll ? Crlf + QStringLiteral("Solange auf dem Datenträger kein Platz frei wird, kann auch das "
+                                                   "Projekt dort nicht gespeichert werden.")
+                           : QString()),
+                 QStringLiteral("Sperrdatei"));
     return false;
 }
 
@@ -155,7 +172,8 @@ bool Projekt_Sperre::Holds(const QString& file) const
 namespace {
 namespace hier {
 
-bool Prüfen(QString& file, bool show_message, Message_Service& messages, bool speichern)
+// lesen: for a run that only reads (Projekt_Sperre::Nur_Lesen_Setzen).
+bool Prüfen(QString& file, bool show_message, Message_Service& messages, bool speichern, bool lesen = false)
 {
     if (file.trimmed().isEmpty()) return false;
     if (!File_Exists(file, File_Kind::Datei)) return true;
@@ -168,7 +186,10 @@ bool Prüfen(QString& file, bool show_message, Message_Service& messages, bool s
     const bool verwehrt = probe == Os_Sperre::Probe::Fehler && (error == EACCES || error == EPERM);
     const QString leseschutz = verwehrt && !speichern ? Leseschutz_Grund(file) : QString();
     if (verwehrt && speichern) return true;
-    const int folder_error = probe == Os_Sperre::Probe::Frei ? Folder_Write_Error(file) : 0;
+    // A reader is held up only by a holder: a lock that cannot be tested
+    // (a volume without locks) leaves the file free to be read.
+    if (lesen && probe == Os_Sperre::Probe::Fehler && !verwehrt) return true;
+    const int folder_error = probe == Os_Sperre::Probe::Frei && !lesen ? Folder_Write_Error(file) : 0;
     if (probe == Os_Sperre::Probe::Frei && folder_error == 0) return true;
     if (!show_message) return false;
     if (!leseschutz.isEmpty())
@@ -193,7 +214,13 @@ bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
 
 bool Check_Lock(const Projekt_Sperre& own, QString& file, bool show_message, Message_Service& messages)
 {
-    return own.Holds(file) || Check_Lock(file, show_message, messages);
+    return own.Holds(file) || hier::Prüfen(file, show_message, messages, false, own.Nur_Lesen());
+}
+
+QString Ordner_Schreibschutz_Grund(const QString& file)
+{
+    const int error = hier::Folder_Write_Error(file);
+    return error == 0 ? QString() : hier::Folder_Protected_Text(file, error);
 }
 
 bool Hold_For_Save(Os_Sperre& target, const Projekt_Sperre& own, QString& file, Message_Service& messages)
@@ -215,9 +242,9 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     const QString path = Absolute_Path(file);
     if (lock.Holds(path)) return !bestätigen || bestätigen();
     QString checked = path;
-    if (!Check_Lock(checked, false, messages)) {
+    if (!hier::Prüfen(checked, false, messages, false, lock.nur_lesen_)) {
         if (vor_meldung) vor_meldung();
-        Check_Lock(checked, true, messages);
+        hier::Prüfen(checked, true, messages, false, lock.nur_lesen_);
         return false;
     }
 
@@ -225,6 +252,13 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     bool held = false;
     int error = 0;
     if (!neu.Acquire(path, held, error)) {
+        // A reader reads a file nobody holds also where it takes no lock.
+        if (lock.nur_lesen_ && !held && File_Exists(path, File_Kind::Datei)) {
+            if (bestätigen && !bestätigen()) return false;
+            Unlock_File(lock);
+            lock.locked_file_ = path;
+            return true;
+        }
         // Another instance took it between the test and now, or the file
         // vanished or cannot be opened.
         if (held || File_Exists(path)) {
@@ -243,8 +277,8 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     lock.side_file_ = hier::Side_File_Of(path);
     // A side file that cannot be written leaves the lock in force; only the
     // message of a second instance is the poorer for it.
-    lock.side_file_own_ =
-        hier::Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, &messages, vor_meldung);
+    lock.side_file_own_ = hier::Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_,
+                                                lock.nur_lesen_ ? nullptr : &messages, vor_meldung);
     hier::Side_File_Halten(lock.side_lock_, lock.side_file_, lock.side_file_own_);
     return true;
 }

@@ -36,6 +36,19 @@ public:
     // Whether this instance holds file (under this or another name of it).
     bool Holds(const QString& file) const;
 
+    // A run that only reads the project and never saves it (korvat_export):
+    // a folder it may not write is no reason to refuse the project, as it
+    // is for a run that would save there. Its lock, where the file takes
+    // one, keeps others from opening the project for the run, as any lock
+    // does; where none can be made (a volume without locks) and nobody holds
+    // one, the project is read all the same: it is read whole, once, and
+    // whoever saves it writes a new file beside it and renames it over the
+    // name, so the read sees the old file or the new one, never half of
+    // either. Its side file, where the folder takes one, names it as any
+    // holder; one that cannot be written is no failure of the run.
+    void Nur_Lesen_Setzen() { nur_lesen_ = true; }
+    bool Nur_Lesen() const { return nur_lesen_; }
+
 private:
     friend bool Lock_File(Projekt_Sperre&, const QString&, Message_Service&, const std::function<bool()>&,
                           const std::function<void()>&);
@@ -47,6 +60,7 @@ private:
     QString locked_file_;
     QString side_file_;
     bool side_file_own_ = false;  // written by this instance, so it goes with the lock
+    bool nur_lesen_ = false;
     Os_Sperre os_lock_;
     Os_Sperre side_lock_;  // on the side file while it is this instance's
 };
@@ -89,3 +103,7 @@ bool Hold_For_Save(Os_Sperre& target, const Projekt_Sperre& own, QString& file, 
 
 // Tells the user that file is locked and cannot be opened.
 void Tell_File_Locked(const QString& file, Message_Service& messages);
+
+// Why the folder of file may not take a save's new file (a read-only
+// folder or volume), in German; empty where it may.
+QString Ordner_Schreibschutz_Grund(const QString& file);

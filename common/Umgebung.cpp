@@ -98,7 +98,13 @@ QString Ordner_Grund(const QString& ordner, int fehler)
 bool Zustandsordner_Brauchbar(const QString& ordner, int fehler, Message_Service& messages)
 {
     const bool da = Dir_Exists(ordner);
-    if (da && Folder_Writable(ordner)) return true;
+    // Written, not only asked: a full volume takes no byte, and the start
+    // would go on to tell each setting and page it cannot keep.
+    if (da && Folder_Writable(ordner)) {
+        fehler = Schreib_Probe(ordner);
+        if (fehler == 0) return true;
+    }
+    const bool voll = fehler == ENOSPC || fehler == EDQUOT;
     const QString was = da ? QStringLiteral("In den Zustandsordner '") + ordner +
                                  QStringLiteral(
                                      "' (Fensterpositionen, temporäre Dateien) können keine Daten "
@@ -107,10 +113,14 @@ bool Zustandsordner_Brauchbar(const QString& ordner, int fehler, Message_Service
                                  QStringLiteral("' (Fensterpositionen, temporäre Dateien) kann nicht erstellt werden:");
     Show_User_Folder_Failure(
         messages, was + Crlf + Ordner_Grund(ordner, fehler) + Crlf + Crlf +
-                      QStringLiteral("Das Programm wird beendet. Geben Sie sich das Schreibrecht dort, oder nennen "
-                                     "Sie in der Umgebungsvariablen ") +
-                      QString::fromLatin1(Uvo_Ordner_Variable) +
-                      QStringLiteral(" einen Ordner, in dem Sie schreiben dürfen."));
+                      (voll ? QStringLiteral("Das Programm wird beendet. Schaffen Sie dort Platz, oder nennen Sie in "
+                                             "der Umgebungsvariablen ") +
+                                  QString::fromLatin1(Uvo_Ordner_Variable) +
+                                  QStringLiteral(" einen Ordner auf einem anderen Datenträger.")
+                            : QStringLiteral("Das Programm wird beendet. Geben Sie sich das Schreibrecht dort, oder "
+                                             "nennen Sie in der Umgebungsvariablen ") +
+                                  QString::fromLatin1(Uvo_Ordner_Variable) +
+                                  QStringLiteral(" einen Ordner, in dem Sie schreiben dürfen.")));
     return false;
 }
 

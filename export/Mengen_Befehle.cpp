@@ -6,7 +6,7 @@
 //   korvat_export d83 DATEI.D83
 //
 // A project is opened and recalculated as the program opens it (its lock is
-// held only for the run) and never saved. The exit codes are those of
+// held only for the run), wherever the user may read it, and never saved. The exit codes are those of
 // project/Exit_Codes.h, the same for every command; an output path that
 // changed into something refused while the project was worked on is
 // refused too.
@@ -59,6 +59,7 @@ int Mit_Projekt(const QString& datei, const QString& ausgabe,
     // The export file and the list are made of results only: no protocol
     // is built for them.
     Projekt_Sitzung sitzung(env, messages, env.User_Name, datei, false);
+    sitzung.Nur_Lesen_Setzen();
     // Without the catalogue every volume would come out as 0.
     if (!sitzung.Katalog_Gelesen()) {
         Fehler(QStringLiteral("ohne Rohr-Material-Liste wird nichts ausgegeben."));

@@ -79,6 +79,7 @@ int Seiten_Befehl(const QStringList& arg)
         env, messages, env.User_Name, massen,
         art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll);
     sitzung.Kontext().Print_Strang_Space = schriften.Print_Strang_Space;
+    sitzung.Nur_Lesen_Setzen();
     const Projekt& projekt = sitzung.Daten();
     // Without the catalogue every volume would be printed as 0.
     if (!sitzung.Katalog_Gelesen()) {

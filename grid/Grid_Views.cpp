@@ -45,6 +45,9 @@ bool Grid_Registry::Grid_Save_View(Grid_Model& grid, const QString& file, bool f
     }
     // A layout beside the project (its .Def) is the project's group's, as
     // the project is; a failure to write it is told once, with its reason.
+    // It is written only where the project stands saved (after its save,
+    // at the end of an unchanged project): the message says so, lest the
+    // user take the project for lost.
     const QString projekt = host_.Massen_Datei();
     const bool beim_projekt = !projekt.isEmpty() && QFileInfo(file).absolutePath() == QFileInfo(projekt).absolutePath();
     QString grund;
@@ -53,7 +56,11 @@ bool Grid_Registry::Grid_Save_View(Grid_Model& grid, const QString& file, bool f
             if (beim_projekt) gemeldet_.append(file);
             Show_Message(messages_, Msg::OK + Msg::Information,
                          QStringLiteral("Die Listen-Definition '") + file +
-                             QStringLiteral("' konnte nicht gespeichert werden:\r\n\r\n") + grund,
+                             QStringLiteral("' konnte nicht gespeichert werden:\r\n\r\n") + grund +
+                             (beim_projekt ? QStringLiteral("\r\n\r\nDas Projekt '") + projekt +
+                                                 QStringLiteral("' selbst ist gespeichert; beim nächsten Öffnen zeigt "
+                                                                "die Liste ihre zuletzt gespeicherte Spaltenanordnung.")
+                                           : QString()),
                          QStringLiteral("Ini-Fehler"));
         }
         return false;

@@ -40,10 +40,10 @@
 //   keys of a project of a million lines then cost no new copy of it at
 //   every end. No line of the records is touched; an end cut off between
 //   the writes leaves some of these lines old, each whole.
-// - the start's probe of the user folder (Test_Write_Access,
+// - the start's probes of the state and the user folder (Schreib_Probe,
 //   common/Dateien.h): a new file of this writer's naming
 //   (Ausgabe_Neu_Anlegen) is created, written, closed and removed in place,
-//   each step checked, as that is what it tests.
+//   each step checked, as that is what they test.
 // - the workbook library's scratch files (Grid_Export_Xlsx): made in the
 //   export's folder (mode 600) and unnamed at once, they hold a sheet's rows
 //   only while open; the workbook itself is written here.

@@ -98,11 +98,19 @@ void Vom_Projekt(int fd, const QString& projekt, bool ordner)
 
 QString Rechte_Text(mode_t modus)
 {
+    // The set-user-ID, set-group-ID and sticky bits in the places of the
+    // execute bits, as ls shows them ("rwxrwsr-x" for 2775): a message
+    // that proposes such modes shows the ones the folder has.
+    const mode_t besonders[] = {S_ISUID, S_ISGID, S_ISVTX};
     QString t;
-    for (int stelle = 6; stelle >= 0; stelle -= 3) {
+    for (int stelle = 6, i = 0; stelle >= 0; stelle -= 3, ++i) {
         t += (modus >> stelle) & 4 ? u'r' : u'-';
         t += (modus >> stelle) & 2 ? u'w' : u'-';
-        t += (modus >> stelle) & 1 ? u'x' : u'-';
+        const bool x = (modus >> stelle) & 1;
+        if (modus & besonders[i])
+            t += i == 2 ? (x ? u't' : u'T') : (x ? u's' : u'S');
+        else
+            t += x ? u'x' : u'-';
     }
     return t;
 }

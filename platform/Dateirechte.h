@@ -11,7 +11,8 @@
 #include <QString>
 #include <sys/types.h>
 
-// The mode bits as a listing shows them: "rw-r--r--".
+// The mode bits as a listing shows them: "rw-r--r--", the set-ID and sticky
+// bits in the places of the execute bits ("rwxrwsr-x" for 2775).
 QString Rechte_Text(mode_t modus);
 
 // 0 when this user may write the file at pfad, or when nothing stands there

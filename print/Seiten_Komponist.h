@@ -93,6 +93,9 @@ private:
     int32_t passt_einheiten_ = -1;
     std::unique_ptr<Seiten_Aufnahme> seite_;
     QString datei_;
+    // The number of the open page, counted from 1: a layout pass sets n
+    // back to 0 before its next page while a page is still open.
+    int32_t seite_nr_ = 0;
     int32_t geschrieben_ = 0;
     QString schreibfehler_;
     QString fehlermeldung_;

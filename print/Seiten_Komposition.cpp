@@ -94,12 +94,12 @@ bool Seiten_Komponist::Seite_Schließen()
     const bool geschrieben = seite_->Schreiben(datei_, &grund);
     seite_.reset();
     if (!geschrieben) {
-        schreibfehler_ = QStringLiteral("Die Seite ") + QString::number(n) +
+        schreibfehler_ = QStringLiteral("Die Seite ") + QString::number(seite_nr_) +
                          QStringLiteral(" konnte nicht in den temporären Ordner geschrieben werden: ") + grund;
         Nicht_Erstellt(schreibfehler_);
         return false;
     }
-    geschrieben_ = std::max(geschrieben_, n);
+    geschrieben_ = std::max(geschrieben_, seite_nr_);
     Warten();
     return true;
 }
@@ -139,6 +139,7 @@ bool Seiten_Komponist::NewPage()
         }
     }
     ++n;
+    seite_nr_ = n;
     datei_ = Seiten_Datei_Name(a_.Path_Temp, a_.Prozess_Id, n);
     Delete_File(datei_);
     if (frame_.right() == 0 || frame_.bottom() == 0) {

@@ -27,6 +27,8 @@ enum Exit_Code : int {
     Exit_Keine_Anzeige = 13,       // a start that needs a window has no display to show it on
     Exit_Datei_Geändert = 14,      // the project file was replaced, changed or removed on disk while the run
                                    // had it open: it is not written over (nothing saved)
+    Exit_Ordner_Schreibgeschützt = 15,  // a batch run's project lies in a folder that may not be written, so
+                                        // it could not be saved there: nothing is recalculated or written
 };
 
 // The code of an open that did not end with the project open.

@@ -149,6 +149,10 @@ QString Batch_Code_Text(int code)
         return QStringLiteral("Der Benutzer-Ordner kann nicht angelegt oder beschrieben werden (Code 7).");
     case Exit_Katalog:
         return QStringLiteral("Die Rohr-Material-Liste \"Material.txt\" fehlt oder ist unlesbar (Code 10).");
+    case Exit_Ordner_Schreibgeschützt:
+        return QStringLiteral(
+            "Der Ordner der Datei ist schreibgeschützt: die konvertierte Datei kann dort nicht gespeichert werden "
+            "(Code 15).");
     default: return QStringLiteral("Das Programm endete mit dem Code ") + QString::number(code) + QLatin1Char('.');
     }
 }

@@ -295,11 +295,13 @@ bool Installation::Ziel_Prüfen(const QString& target)
     // An empty folder was made for the installation (with the folder
     // dialog, or by mkdir under a strict umask): it takes the modes a folder
     // the copy makes takes, or nobody but its maker could start the program.
-    if (QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        (void)::chmod(name.constData(), soll);
+    // Only its owner may give them.
+    const bool leer = QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (leer) (void)::chmod(name.constData(), soll);
     // One that holds files already keeps what its owner gave it; where that
     // keeps out whom the installation is for, the user is told now, before
     // anything is copied, and not by "Zugriff verweigert" at their start.
+    // So is an empty one whose modes the user could not give.
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) return true;
     const mode_t fehlt = soll & 0777 & ~st.st_mode;
@@ -310,15 +312,18 @@ bool Installation::Ziel_Prüfen(const QString& target)
     const QString was = fehlt & 0055 ? QStringLiteral("KORVAT dort nicht starten")
                                      : QStringLiteral("dort nichts anlegen und KORVAT nicht aktualisieren");
     const QString modus = QString::number(soll, 8);
+    const QString inhalt = leer ? QStringLiteral("' ist leer, doch seine Rechte kann nur sein Besitzer '") +
+                                      QFileInfo(target).owner() + QStringLiteral("' ändern")
+                                : QStringLiteral("' enthält bereits Dateien");
     const QString answer = Show_Message(
         *d_.messages, Msg::Ja_Nein | Msg::Frage,
-        QStringLiteral("Das Verzeichnis '") + target +
-            QStringLiteral("' enthält bereits Dateien, und mit seinen Rechten (") + Rechte_Text(st.st_mode) +
-            QStringLiteral(") können ") + wer.join(QStringLiteral(" und ")) + u' ' + was + u'.' + Crlf + Crlf +
-            QStringLiteral("Geben Sie ihm vor der Installation die Rechte ") + modus +
+        QStringLiteral("Das Verzeichnis '") + target + inhalt + QStringLiteral(", und mit seinen Rechten (") +
+            Rechte_Text(st.st_mode) + QStringLiteral(") können ") + wer.join(QStringLiteral(" und ")) + u' ' + was +
+            u'.' + Crlf + Crlf + QStringLiteral("Geben Sie ihm vor der Installation die Rechte ") + modus +
             QStringLiteral(" (als sein Besitzer oder Administrator: chmod ") + modus + QStringLiteral(" '") + target +
-            QStringLiteral("'), oder wählen Sie ein leeres Verzeichnis.") + Crlf + Crlf +
-            QStringLiteral("Möchten Sie KORVAT trotzdem in dieses Verzeichnis installieren?"),
+            (leer ? QStringLiteral("'), oder wählen Sie ein Verzeichnis, das Ihnen gehört.")
+                  : QStringLiteral("'), oder wählen Sie ein leeres Verzeichnis.")) +
+            Crlf + Crlf + QStringLiteral("Möchten Sie KORVAT trotzdem in dieses Verzeichnis installieren?"),
         QStringLiteral("Installations-Verzeichnis"));
     return answer == Antwort::Ja;
 }

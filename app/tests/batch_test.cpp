@@ -1003,6 +1003,57 @@ TEST_F(Batch_Test, AProjectTheUserMayNotWriteIsLeftAsItWas)
         {QStringLiteral(KORVAT1610_EXE)});
 }
 
+// A project in a folder the user may not write (a read-only share or
+// medium) could not be saved there: the run says so, naming the folder,
+// and ends with its own code, never with that of a project another user
+// holds; nothing is written.
+TEST_F(Batch_Test, AProjectInAFolderTheUserMayNotWriteEndsWithItsOwnCode)
+{
+    const QString ordner = Pfad(QStringLiteral("nur_lesen"));
+    ASSERT_TRUE(QDir().mkdir(ordner));
+    Schreiben(ordner + QStringLiteral("/Material.txt"), Inhalt(Pfad(QStringLiteral("Material.txt"))));
+    const QString pfad = Erzeugt(QStringLiteral("nur_lesen/p.Massen"), 1, 2);
+    const QByteArray vorher = Inhalt(pfad);
+    Run_Unprivileged(
+        dir.path(),
+        [&] {
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            const Programm_Lauf l = Programm_Starten_Im_Kind(
+                QStringLiteral(KORVAT1610_EXE), {pfad, QStringLiteral("-CALC")}, Pfad(QStringLiteral("uvo")));
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            const QString fehler = QString::fromUtf8(l.Fehler);
+            EXPECT_EQ(l.Code, 15) << fehler.toStdString();
+            EXPECT_EQ(fehler, QStringLiteral("korvat1610: '") + pfad +
+                                  QStringLiteral("' wird nicht berechnet: Der Ordner '") + ordner +
+                                  QStringLiteral("' ist schreibgeschützt: Sie dürfen darin keine Dateien anlegen "
+                                                 "oder umbenennen. Das Projekt könnte dort nicht gespeichert werden; "
+                                                 "es bleibt unverändert.\n"));
+        },
+        {QStringLiteral(KORVAT1610_EXE)});
+    EXPECT_EQ(Inhalt(pfad), vorher);
+    EXPECT_TRUE(Begleiter(pfad).isEmpty());
+}
+
+// A tender file the project names but that is not there is told on
+// standard error with the window's words; the run goes on and saves, as the
+// file serves only to pick position numbers.
+TEST_F(Batch_Test, AMissingTenderFileIsNamedOnStandardError)
+{
+    const QString pfad = Erzeugt(QStringLiteral("p.Massen"), 1, 2);
+    QByteArray text = Inhalt(pfad);
+    const QString d83 = Pfad(QStringLiteral("LV/fehlt.D83"));
+    ASSERT_TRUE(text.contains("D83_Datei=\r\n"));
+    text.replace("D83_Datei=\r\n", "D83_Datei=" + d83.toUtf8() + "\r\n");
+    Schreiben(pfad, text);
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    EXPECT_EQ(l.Fehler.count(QStringLiteral("D83-Referenz-Datei")), 2) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + d83 +
+                                  QStringLiteral("'\r\n\r\n kann nicht gefunden werden!")))
+        << l.Fehler.toStdString();
+    EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("p.XXX"))));
+}
+
 // Another user's project made under umask 077: refused for the permission,
 // naming the file's owner and rights, never as a file cut short and never
 // with a previous project, which a run has not; nothing is written.

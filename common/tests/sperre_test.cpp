@@ -3,6 +3,7 @@
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "testing/Unprivileged.h"
+#include "testing/Voller_Datentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,7 +211,64 @@ TEST_F(Sperre_Test, ASideFileThatCannotBeWrittenIsToldOnceAfterTheStepBeforeAMes
     EXPECT_TRUE(mine.Is_Locked());
     EXPECT_EQ(meldungen_vorher, 0u);
     ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ini-Fehler"));
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Sperrdatei"));
+    EXPECT_TRUE(messages.Log()[0].prompt.startsWith(QStringLiteral("Die Sperrdatei '") + project +
+                                                    QStringLiteral("_LOCK' konnte nicht geschrieben werden:\r\n")))
+        << messages.Log()[0].prompt.toStdString();
+    EXPECT_TRUE(messages.Log()[0].prompt.endsWith(
+        QStringLiteral("Das Projekt ist dennoch für andere gesperrt; wer es öffnen will, erfährt nur nicht, wer es "
+                       "bearbeitet.")));
+}
+
+// On a full volume the side file is told as what it is, with the volume's
+// reason and what follows from it for the project's save; no word of the
+// settings file's section or key.
+TEST_F(Sperre_Test, ASideFileOnAFullVolumeIsToldAsTheFullVolume)
+{
+    Auf_Vollem_Datenträger(
+        Voll_Art::Tmpfs, [](const QString& o) { Write(o + QStringLiteral("/p.Massen"), "[File]\r\n"); },
+        [](const QString& o) {
+            Scripted_Messages m;
+            Projekt_Sperre mine(QStringLiteral("NOBODY"));
+            EXPECT_TRUE(Lock_File(mine, o + QStringLiteral("/p.Massen"), m));
+            EXPECT_TRUE(mine.Is_Locked());
+            ASSERT_EQ(m.Log().size(), 1u);
+            const QString& text = m.Log()[0].prompt;
+            EXPECT_EQ(m.Log()[0].title, QStringLiteral("Sperrdatei"));
+            EXPECT_TRUE(text.contains(QStringLiteral("nicht genügend Speicherplatz"))) << text.toStdString();
+            EXPECT_TRUE(
+                text.endsWith(QStringLiteral("Solange auf dem Datenträger kein Platz frei wird, kann auch das "
+                                             "Projekt dort nicht gespeichert werden.")));
+            EXPECT_FALSE(text.contains(QStringLiteral("NOBODY"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("Zugriff"))) << text.toStdString();
+        });
+}
+
+// A run that only reads opens a project in a folder it may not write: no
+// refusal of the folder (a save could not be made there, a read can), the
+// lock taken on the file all the same, and no word of the side file it
+// cannot write. A run that would save there is refused for the folder, as
+// before.
+TEST_F(Sperre_Test, AReaderReadsAProjectInAFolderItMayNotWrite)
+{
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Projekt_Sperre leser(QStringLiteral("PLANER1"));
+        leser.Nur_Lesen_Setzen();
+        QString datei = project;
+        EXPECT_TRUE(Check_Lock(leser, datei, true, messages));
+        EXPECT_TRUE(Lock_File(leser, project, messages));
+        EXPECT_TRUE(leser.Is_Locked());
+        EXPECT_TRUE(messages.Log().empty()) << messages.Log()[0].prompt.toStdString();
+        EXPECT_FALSE(QFile::exists(project + QStringLiteral("_LOCK")));
+        Unlock_File(leser);
+
+        Projekt_Sperre schreiber(QStringLiteral("PLANER1"));
+        EXPECT_FALSE(Lock_File(schreiber, project, messages));
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ordner schreibgeschützt"));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
 }
 
 TEST_F(Sperre_Test, ALinkPlantedUnderTheSideFileIsNeverFollowed)

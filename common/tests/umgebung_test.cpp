@@ -5,6 +5,7 @@
 #include "platform/Ausgabe_Datei.h"
 #include "platform/Registry_Store.h"
 #include "testing/Unprivileged.h"
+#include "testing/Voller_Datentraeger.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -212,6 +213,31 @@ TEST_F(Umgebung_Test, AStateFolderThatCannotBeMadeOrWrittenEndsTheStartToldOnce)
                                                                    "nicht erstellt werden:\r\n")))
         << messages.Log()[0].prompt.toStdString();
     EXPECT_TRUE(messages.Log()[0].prompt.endsWith(ende));
+}
+
+// A state folder on a full volume may be written by its rights, yet takes
+// no byte: the start ends there, told once with the volume's reason and
+// what helps, before the window or the batch run would tell every setting
+// and page it cannot keep.
+TEST_F(Umgebung_Test, AStateFolderOnAFullVolumeEndsTheStartToldOnce)
+{
+    Auf_Vollem_Datenträger(
+        Voll_Art::Tmpfs, [](const QString& o) { ASSERT_TRUE(QDir().mkpath(o + QStringLiteral("/UVO"))); },
+        [&](const QString& o) {
+            start.uvo_folder = o + QStringLiteral("/UVO");
+            Scripted_Messages m;
+            const Umgebung env = Init_Environment(true, false, m, start);
+            EXPECT_TRUE(env.End_Program_Flag);
+            ASSERT_EQ(m.Log().size(), 1u);
+            EXPECT_EQ(m.Log()[0].title, QStringLiteral("Benutzerverzeichnis"));
+            EXPECT_EQ(m.Log()[0].prompt,
+                      QStringLiteral("In den Zustandsordner '") + start.uvo_folder +
+                          QStringLiteral("' (Fensterpositionen, temporäre Dateien) können keine Daten geschrieben "
+                                         "werden:\r\nAuf dem Datenträger ist nicht genügend Speicherplatz vorhanden."
+                                         "\r\n\r\nDas Programm wird beendet. Schaffen Sie dort Platz, oder nennen Sie "
+                                         "in der Umgebungsvariablen KORVAT_UVO_DIR einen Ordner auf einem anderen "
+                                         "Datenträger."));
+        });
 }
 
 // Installed for every user of the machine: the data root belongs to another

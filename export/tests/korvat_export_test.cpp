@@ -1186,6 +1186,66 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
     QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A project the user may only read (in a folder of a read-only share or
+// medium) is read by every command that only reads: each writes its output
+// elsewhere and ends with 0, and nothing is said of a lock it could not
+// note beside the project. An output into that folder is refused before
+// anything else, naming the folder, never after a question about
+// characters the DA11 file's code page lacks, which could change nothing.
+TEST_F(Export_Tool, EinProjektZumLesenWirdGelesenWoImmerEsLiegt)
+{
+    const QString ordner = Pfad(QStringLiteral("nur_lesen"));
+    ASSERT_TRUE(QDir().mkdir(ordner));
+    const QString projekt = ordner + QStringLiteral("/p.Massen");
+    ASSERT_TRUE(
+        QFile::rename(Projekt_Datei(true, [](Projekt& p) { p.Haltung(1, 1).Beschreibung = "Gdańsk"; }), projekt));
+    ASSERT_TRUE(QFile::copy(Pfad(QStringLiteral("Material.txt")), ordner + QStringLiteral("/Material.txt")));
+    const QString lv = ordner + QStringLiteral("/lv.D83");
+    {
+        QFile f(lv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(D83_Gaeb90_Datei("1122PPP00", D83_Position("0101001", "Aushub")));
+    }
+    const QString aus = Pfad(QStringLiteral("aus"));
+    ASSERT_TRUE(QDir().mkdir(aus));
+    const QByteArray vorher = Inhalt(projekt);
+    const QStringList im_ordner = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+    Run_Unprivileged(
+        dir.path(),
+        [&] {
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            const QList<QStringList> läufe = {
+                {QStringLiteral("liste"), projekt, QStringLiteral("0"), aus + QStringLiteral("/l.tsv")},
+                {QStringLiteral("seiten"), projekt, QStringLiteral("5"), aus + QStringLiteral("/l.pdf")},
+                {QStringLiteral("d83"), lv},
+            };
+            for (const QStringList& argumente : läufe) {
+                const Programm_Lauf l =
+                    Programm_Starten_Im_Kind(QStringLiteral(KORVAT_EXPORT_EXE), argumente, Pfad(QStringLiteral("uvo")));
+                const QString fehler = QString::fromUtf8(l.Fehler);
+                EXPECT_EQ(l.Code, 0) << argumente.first().toStdString() << ": " << fehler.toStdString();
+                EXPECT_FALSE(fehler.contains(QStringLiteral("gesperrt"))) << fehler.toStdString();
+                EXPECT_FALSE(fehler.contains(QStringLiteral("_LOCK"))) << fehler.toStdString();
+            }
+            EXPECT_TRUE(QFile::exists(aus + QStringLiteral("/l.tsv")));
+            EXPECT_TRUE(QFile::exists(aus + QStringLiteral("/l.pdf")));
+
+            // "ń" would need the question; the folder refuses first.
+            const Programm_Lauf l = Programm_Starten_Im_Kind(
+                QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("da11"), projekt, ordner + QStringLiteral("/o.D11")},
+                Pfad(QStringLiteral("uvo")));
+            const QString fehler = QString::fromUtf8(l.Fehler);
+            EXPECT_EQ(l.Code, 6) << fehler.toStdString();
+            EXPECT_EQ(fehler, QStringLiteral("korvat_export: '") + ordner +
+                                  QStringLiteral("/o.D11' kann nicht geschrieben werden: Der Ordner '") + ordner +
+                                  QStringLiteral("' ist schreibgeschützt: Sie dürfen darin keine Dateien anlegen.\n"));
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        },
+        {QStringLiteral(KORVAT_EXPORT_EXE)});
+    EXPECT_EQ(Inhalt(projekt), vorher);
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), im_ordner);
+}
+
 // On a volume that refuses the output's bytes each command ends with 6 and
 // names the volume's reason, the output's old content stays and nothing
 // else is left, and no line of success follows (the page as a picture too,

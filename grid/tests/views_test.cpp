@@ -95,9 +95,14 @@ TEST_F(Views, AProjectsLayoutThatMayNotBeWrittenIsToldOnceWithItsReason)
             EXPECT_FALSE(registry.Grid_Save_View(g, standard, true));
         }
         ASSERT_EQ(messages.Log().size(), 3u);
-        EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Listen-Definition '") + def +
-                                                QStringLiteral("' konnte nicht gespeichert werden:\r\n\r\nDie "
-                                                               "Datei ist schreibgeschützt."));
+        // The project itself stands saved: the layout is written only then.
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Die Listen-Definition '") + def +
+                      QStringLiteral("' konnte nicht gespeichert werden:\r\n\r\nDie Datei ist schreibgeschützt.\r\n\r\n"
+                                     "Das Projekt '") +
+                      host.Project_File +
+                      QStringLiteral("' selbst ist gespeichert; beim nächsten Öffnen zeigt die Liste ihre zuletzt "
+                                     "gespeicherte Spaltenanordnung."));
         EXPECT_TRUE(messages.Log()[1].prompt.contains(standard));
         EXPECT_TRUE(messages.Log()[2].prompt.contains(standard));
         EXPECT_EQ(Read_Bytes(def), QByteArray("[Allgemein]\r\nCurrentRow_Key=\r\n"));

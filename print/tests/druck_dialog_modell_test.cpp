@@ -421,6 +421,11 @@ TEST_F(Dialog, SeitenAufVollemDatenträgerSagenWarumUndNichtsWirdGedruckt)
                 EXPECT_TRUE(meldung.prompt.startsWith(gesagt + QStringLiteral("\r\n\r\n")))
                     << meldung.prompt.toStdString();
                 EXPECT_TRUE(meldung.prompt.contains(Voll_Grund(art))) << meldung.prompt.toStdString();
+                // Pages count from 1, also where the page was laid out
+                // for the count of pages first.
+                EXPECT_TRUE(meldung.prompt.contains(
+                    QStringLiteral("Die Seite 1 konnte nicht in den temporären Ordner geschrieben werden: ")))
+                    << meldung.prompt.toStdString();
                 EXPECT_EQ(z.Anzahl_Seiten, 0);
                 EXPECT_TRUE(m->Anzeige.Banner);
                 EXPECT_EQ(m->Anzeige.Banner_Text, QString(gesagt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));

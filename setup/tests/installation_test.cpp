@@ -490,6 +490,44 @@ TEST_F(Installation_Test, AFilledTargetThatKeepsOthersOutIsNamedFirst)
     }
 }
 
+// An empty folder made for the installation by another user (the
+// administrator, in a folder a group shares) cannot be given the
+// installation's modes by this user: the question says that it is empty,
+// whose it is, and shows its rights as a listing does, the set-group-ID bit
+// too, beside the modes it proposes.
+TEST_F(Installation_Test, AnEmptyTargetOfAnotherUserIsToldAsEmpty)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a folder of another user needs root to make it";
+    constexpr gid_t Gruppe = 65534;  // the group of the other user Run_Unprivileged becomes
+    Baum();
+    const QString eltern = dir.filePath(QStringLiteral("ziel"));
+    ASSERT_TRUE(QDir().mkpath(eltern));
+    ASSERT_EQ(::chown(QFile::encodeName(eltern).constData(), 0, Gruppe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(eltern).constData(), 02775), 0);
+    ASSERT_EQ(::mkdir(QFile::encodeName(ziel()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ziel()).constData(), 02755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    Run_Unprivileged(cd(), [&] {
+        messages.Queue_Answer(Antwort::Nein);
+        Neu();
+        Installieren();
+        ASSERT_FALSE(messages.Log().empty());
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Installations-Verzeichnis"));
+        const QString frage = messages.Log()[0].prompt;
+        EXPECT_TRUE(frage.startsWith(QStringLiteral("Das Verzeichnis '") + ziel() +
+                                     QStringLiteral("' ist leer, doch seine Rechte kann nur sein Besitzer 'root' "
+                                                    "ändern, und mit seinen Rechten (rwxr-sr-x) können die "
+                                                    "Mitglieder der Gruppe '")))
+            << frage.toStdString();
+        EXPECT_TRUE(frage.contains(QStringLiteral("chmod 2775 '") + ziel() +
+                                   QStringLiteral("'), oder wählen Sie ein Verzeichnis, das Ihnen gehört.")))
+            << frage.toStdString();
+        EXPECT_FALSE(frage.contains(QStringLiteral("enthält bereits Dateien")));
+        EXPECT_FALSE(QFile::exists(ziel() + QStringLiteral("/korvat1610")));
+    });
+    EXPECT_EQ(Stand_Von(ziel()).modus, 02755u);
+}
+
 // A network installation into a folder a group shares serves every member:
 // the first member's start makes the projects' folder and the users'
 // folders the group's as the installation is, so a second member, another
