@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# tools/einzeln-pruefen.py --alle on a small tree and bundle of its own:
+# tools/einzeln-pruefen.py --alle on a small tree and bundles of its own:
 # - a header its source includes first is compiled within that source, one
 #   compile for both; a fault of the header is still told as the header's;
 # - a header its source includes after what it leans on is compiled alone
 #   and fails;
 # - a compile that does not end is told as hung, with the load it met, once
 #   it has run out its bound (KORVAT_EINZELN_GRENZE, seconds as an idle
-#   machine counts them), and ended.
+#   machine counts them), and ended. That bound is made small for a run of
+#   the hanging compile alone: a real compile beside it could outlast it on
+#   a machine loaded beyond what the bound allows for.
 # Usage: einzeln-pruefen-test.sh SOURCE_DIR
 set -u
 src=$1
@@ -23,29 +25,35 @@ printf '#include <string>\n#include "a/Lehnt.h"\nstd::string lehnt() { return ""
 printf '#pragma once\nstd::string kaputt();\n' > "$baum/a/Kaputt.h"
 printf '/* First\n   its header. */\n#include "a/Kaputt.h"\n#include <string>\nstd::string kaputt() { return ""; }\n' \
   > "$baum/a/Kaputt.cpp"
-printf '#pragma once\nint haengt();\n' > "$baum/a/Haengt.h"
-printf '#include "a/Haengt.h"\nint haengt() { return 0; }\n' > "$baum/a/Haengt.cpp"
-# A compiler that never ends, for the bundle of a/Haengt.cpp.
+# A tree of its own whose compiler never ends.
+haengt=$work/haengt
+mkdir -p "$haengt/baum/a" "$haengt/build/Unity"
+printf '#pragma once\nint haengt();\n' > "$haengt/baum/a/Haengt.h"
+printf '#include "a/Haengt.h"\nint haengt() { return 0; }\n' > "$haengt/baum/a/Haengt.cpp"
 printf '#!/bin/sh\necho $$ > "%s"\nexec sleep 1000\n' "$work/haengt.pid" > "$work/haengt.sh"
 chmod +x "$work/haengt.sh"
 
-bündel() {  # bundle file, sources...
-  local datei=$1
-  shift
-  for q in "$@"; do printf '#include "%s"\n' "$baum/$q"; done > "$datei"
+bündel() {  # bundle file, tree, sources...
+  local datei=$1 wurzel=$2
+  shift 2
+  for q in "$@"; do printf '#include "%s"\n' "$wurzel/$q"; done > "$datei"
 }
-bündel "$build/Unity/unity_0_cxx.cxx" a/Gut.cpp a/Lehnt.cpp a/Kaputt.cpp
-bündel "$build/Unity/unity_1_cxx.cxx" a/Haengt.cpp
+bündel "$build/Unity/unity_0_cxx.cxx" "$baum" a/Gut.cpp a/Lehnt.cpp a/Kaputt.cpp
 cat > "$build/compile_commands.json" << JSON
 [{"directory": "$build", "file": "$build/Unity/unity_0_cxx.cxx",
-  "command": "c++ -I$baum -std=c++20 -o u0.o -c $build/Unity/unity_0_cxx.cxx"},
- {"directory": "$build", "file": "$build/Unity/unity_1_cxx.cxx",
-  "command": "$work/haengt.sh -I$baum -o u1.o -c $build/Unity/unity_1_cxx.cxx"}]
+  "command": "c++ -I$baum -std=c++20 -o u0.o -c $build/Unity/unity_0_cxx.cxx"}]
+JSON
+bündel "$haengt/build/Unity/unity_0_cxx.cxx" "$haengt/baum" a/Haengt.cpp
+cat > "$haengt/build/compile_commands.json" << JSON
+[{"directory": "$haengt/build", "file": "$haengt/build/Unity/unity_0_cxx.cxx",
+  "command": "$work/haengt.sh -I$haengt/baum -o u0.o -c $haengt/build/Unity/unity_0_cxx.cxx"}]
 JSON
 
-KORVAT_EINZELN_GRENZE=1 python3 "$src/tools/einzeln-pruefen.py" "$baum" "$build" --alle -j 2 > "$work/aus.txt" 2>&1
+python3 "$src/tools/einzeln-pruefen.py" "$baum" "$build" --alle -j 2 > "$work/aus.txt" 2>&1
 rc=$?
-cat "$work/aus.txt"
+KORVAT_EINZELN_GRENZE=1 python3 "$src/tools/einzeln-pruefen.py" "$haengt/baum" "$haengt/build" --alle -j 2 > "$work/haengt.txt" 2>&1
+rc_haengt=$?
+cat "$work/aus.txt" "$work/haengt.txt"
 status=0
 fail() {
   echo "FAIL: $*"
@@ -58,11 +66,12 @@ grep -q '^a/Kaputt.cpp (with a/Kaputt.h, which it includes first) does not compi
   fail "the compile of a/Kaputt.cpp with its header is not told"
 grep -q '^a/Kaputt.h does not compile alone:' "$work/aus.txt" || fail "a/Kaputt.h is not told as failing itself"
 grep -q '^a/Gut' "$work/aus.txt" && fail "a/Gut.cpp or a/Gut.h was told"
+# Gut and Kaputt with their headers folded in, Lehnt.cpp, Lehnt.h alone;
+# Kaputt.h once more to tell it.
+grep -q '^einzeln-pruefen: 3 of 6 files compiled alone by 4 compiles, 2 at a time, 3 failed$' "$work/aus.txt" ||
+  fail "the summary does not count 6 files in 4 compiles, 3 failed"
+[ "$rc_haengt" = 1 ] || fail "exit $rc_haengt of the hanging compile, not 1"
 grep -q '^a/Haengt.cpp (with a/Haengt.h, which it includes first): its compile hung: it did not end within 1 s as an idle machine counts them ([0-9]* s; load per core [0-9.]* on average, [0-9.]* at most, on [0-9]* cores); ended$' \
-  "$work/aus.txt" || fail "the hung compile is not told as hung with its load"
-# Gut, Lehnt, Kaputt and Haengt with their headers folded in where included
-# first (Gut, Kaputt, Haengt), Lehnt.h alone, Kaputt.h again to tell it.
-grep -q '^einzeln-pruefen: 3 of 8 files compiled alone by 5 compiles, 2 at a time, 5 failed$' "$work/aus.txt" ||
-  fail "the summary does not count 8 files in 5 compiles, 5 failed"
+  "$work/haengt.txt" || fail "the hung compile is not told as hung with its load"
 ! kill -0 "$(cat "$work/haengt.pid")" 2> /dev/null || fail "the hung compiler still runs"
 exit "$status"
