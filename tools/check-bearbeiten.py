@@ -38,7 +38,7 @@ tracks only braces, parentheses and a declaration's words, and it fails when
      that testing/ defines: testing/Dokument_Zugang.h) or names the macro
      by which configuring lets only the tests' units name the key.
 
-Each rule has its planted case in tools/tests/check-bearbeiten-test.sh.
+Each rule has its planted case in tools/tests/check-bearbeiten-test.py.
 What it does not see, and review reads for instead: a type it cannot name
 (auto, decltype, an alias of a pointer, a macro); a way into the records
 kept through a class of one's own that holds it (a reference member is not

@@ -11,9 +11,11 @@ means. The compiler holds most of it: each file's helpers stand in
 `namespace { namespace hier { ... } }`, where `hier` is a name of that file
 alone (CMake's UNITY_BUILD_UNIQUE_ID), and are called `hier::...`; a
 function of the program that is not internal and that no header declares
-does not compile (-Werror=missing-declarations); the bundle closes each
-file's `#pragma GCC diagnostic` changes behind it (push and pop around each
-file).
+does not compile (-Werror=missing-declarations); the bundle undoes each
+file's `#pragma GCC diagnostic` changes behind it however they are spelled
+or hidden, and asserts the warnings the build holds as errors again before
+the next file (the comment above the loop over all targets says what that
+misses).
 
 This check reads what is left, in every source and header of the tree
 (but build folders and tools/): at file scope and in the named namespaces
@@ -47,12 +49,10 @@ In every source and header, the tests' included, it fails on
      other code spells);
   7. an #undef of a macro the file did not define (the command line's, such
      as NDEBUG, or a header's);
-  8. a #pragma or _Pragma other than `once`, `GCC poison` (which only
-     refuses a name) and `GCC diagnostic` push, pop and ignored: a bundle
-     would carry a packing, an optimization or a visibility on into the
-     files after it; a diagnostic pop before the file's own push, or a push
-     it does not pop: either takes the bundle's push or pop, and a warning
-     the file switched off stays off in the files after it.
+  8. a #pragma other than `once`, `GCC poison` (which only refuses a name)
+     and `GCC diagnostic` (which the bundle undoes), and any _Pragma: a
+     bundle would carry a packing, an optimization or a visibility on into
+     the files after it.
 
 Over the sources of the program together, it fails on
 
@@ -60,15 +60,17 @@ Over the sources of the program together, it fails on
      sources: where one program links both, one takes the other's place.
 
 It reads the text, with comments and literals blanked, by its braces,
-semicolons and words, attributes passed over; every preprocessor branch
-alike but for an #undef. It misses what a
-macro declares or defines (and a macro call at file scope without its
-semicolon joins the declaration after it); a friend declaration in a
-class of the .cpp, which also satisfies -Wmissing-declarations; a
-parameter type spelled otherwise than the header spells it but meaning the
-same (named as an overload) and a parameter whose name stands alone after
-`unsigned` or `signed`; a macro defined with a computed name or through
--include. Whether a header compiles alone is tools/einzeln-pruefen.py's.
+semicolons and words, attributes passed over; a directive begun with # or
+its digraph %:; every preprocessor branch alike but for an #undef. It
+misses what a macro declares or defines (and a macro call at file scope
+without its semicolon joins the declaration after it), a _Pragma a macro
+spells whose name it does not see, and what an #include of a computed name
+brings; a friend declaration in a class of the .cpp, which also satisfies
+-Wmissing-declarations; a parameter type spelled otherwise than the header
+spells it but meaning the same (named as an overload) and a parameter
+whose name stands alone after `unsigned` or `signed`; a macro defined with
+a computed name or through -include. Whether a header compiles alone is
+tools/einzeln-pruefen.py's.
 
 Usage: check-buendel.py SOURCE_DIR. Exit 0 when nothing is found, 1 when
 something is (each named FILE:LINE), 2 when the tree cannot be read.
@@ -81,10 +83,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from quelltext import ohne_kommentare  # noqa: E402
 
 WORT = re.compile(r"[^\W\d]\w*|::|\S")
-DIREKTIVE = re.compile(r"^[ \t]*#[ \t]*(define|undef|ifn?def|if|elif|else|endif)\b[ \t]*([^\W\d]\w*)?", re.M)
-PRAGMA = re.compile(r"^[ \t]*#[ \t]*pragma\b([^\n]*)|\b_Pragma\b", re.M)
-ERLAUBTES_PRAGMA = re.compile(r"\s*(once|GCC\s+poison\b.*|GCC\s+diagnostic\s+(push|pop|ignored\b.*))\s*$")
-DIAGNOSE = re.compile(r"\s*GCC\s+diagnostic\s+(push|pop)\s*$")
+# A directive begins with # or its digraph %:.
+DIREKTIVE = re.compile(r"^[ \t]*(?:#|%:)[ \t]*(define|undef|ifn?def|if|elif|else|endif)\b[ \t]*([^\W\d]\w*)?",
+                       re.M)
+PRAGMA = re.compile(r"^[ \t]*(?:#|%:)[ \t]*pragma\b([^\n]*)|\b_Pragma\b", re.M)
+ERLAUBTES_PRAGMA = re.compile(r"\s*(once|GCC\s+poison\b.*|GCC\s+diagnostic\b.*)\s*$")
 # Words that end a parameter's type rather than name the parameter.
 TYPWORTE = {"bool", "char", "char8_t", "char16_t", "char32_t", "wchar_t", "short", "int", "long", "float", "double",
             "void", "auto", "signed", "unsigned", "const", "volatile"}
@@ -139,30 +142,16 @@ def makros(text, kopf):
         elif not name.startswith("KORVAT_"):
             funde.append((z, "a macro the header defines and does not #undef: %s, which every file after its "
                           "includer sees (a header's interface macro is named KORVAT_...)" % name))
-    offene_push = 0
     for m in PRAGMA.finditer(text):
         if m.group(1) is None or not ERLAUBTES_PRAGMA.match(m.group(1)):
-            funde.append((zeile(text, m.start()), "a pragma other than once, GCC poison and GCC diagnostic "
-                          "push, pop and ignored, which a bundle carries on into the files after it"))
-            continue
-        d = DIAGNOSE.match(m.group(1))
-        if d and d.group(1) == "push":
-            offene_push += 1
-        elif d and offene_push == 0:
-            funde.append((zeile(text, m.start()), "a diagnostic pop without the file's own push before it: it "
-                          "takes the bundle's push, and what the file switches off after it stays off for the "
-                          "files after it"))
-        elif d:
-            offene_push -= 1
-    if offene_push:
-        funde.append((zeile(text, len(text)), "a diagnostic push the file does not pop: the bundle's pop takes "
-                      "it, and what the file switched off stays off for the files after it"))
+            funde.append((zeile(text, m.start()), "a pragma other than once, GCC poison and GCC diagnostic, "
+                          "which a bundle carries on into the files after it"))
     return funde
 
 
 def ohne_direktiven(text):
     """Preprocessor lines (with their continuations) blanked; lines kept."""
-    return re.sub(r"(?m)^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+    return re.sub(r"(?m)^[ \t]*(?:#|%:)(?:[^\n]*\\\n)*[^\n]*", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
 
 
 def ohne_attribute(kopf):
@@ -419,7 +408,7 @@ def genannt(wurzel, text, name):
     a name stands before a parenthesis, the calls in their inline code
     too)."""
     köpfe = set()
-    for m in re.finditer(r'(?m)^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', text):
+    for m in re.finditer(r'(?m)^[ \t]*(?:#|%:)[ \t]*include[ \t]*"([^"]+)"', text):
         try:
             with open(os.path.join(wurzel, m.group(1)), encoding="utf-8", errors="replace") as f:
                 kopf = ohne_direktiven(ohne_kommentare(f.read()))

@@ -20,7 +20,7 @@ namespace projekt_sitzung_test {
 
 // The session holds the records only to read: what it hands out is const,
 // nothing turns it into the records, and its commands' surroundings hold
-// them const too (tools/tests/schreiber-kompilat-test.sh shows that an
+// them const too (tools/tests/schreiber-kompilat-test.py shows that an
 // accessor or a friend added to the session cannot write them).
 template <class S>
 concept Gibt_Schreibbar = std::is_convertible_v<S&, Projekt&> || std::is_convertible_v<S&, Projekt*> || requires(S& s)

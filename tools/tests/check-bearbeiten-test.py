@@ -1,42 +1,27 @@
-#!/usr/bin/env bash
-# The one writer's check (tools/check-bearbeiten.py) on a planted tree
-# (tools/tests/bearbeiten: the records, their box, an edit, the engine's
-# run over a section, a page that keeps what it read to read, helpers, the
-# tests' key, a gallery and a test, small): the tree as it is passes; each
-# planted break fails, naming its file and line; the exit codes are as the
-# check documents them for every way of calling it. What the compiler refuses is planted into the
-# real headers by records_writable_only_in_edits.
-#   usage: check-bearbeiten-test.sh SOURCE_DIR
-set -u
-src=$(cd "${1:?source folder}" && pwd) || exit 2
-check="$src/tools/check-bearbeiten.py"
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-status=0
+#!/usr/bin/env python3
+"""The one writer's check (tools/check-bearbeiten.py) on a planted tree
+(tools/tests/bearbeiten: the records, their box, an edit, the engine's run
+over a section, a page that keeps what it read to read, helpers, the tests'
+key, a gallery and a test, small): the tree as it is passes; each planted
+break fails, naming its file and line; the exit codes are as the check
+documents them for every way of calling it. What the compiler refuses is
+planted into the real headers by records_writable_only_in_edits.
 
-# case: file | text appended (\n a new line), or sed:EXPR run on the file
-#       | expected exit | text the output must hold
-while IFS='|' read -r datei pflanze rc text; do
-  [ -n "$datei$rc" ] || continue
-  rm -rf "$work/baum" && cp -r "$src/tools/tests/bearbeiten" "$work/baum"
-  if [ -n "$datei" ]; then
-    mkdir -p "$(dirname "$work/baum/$datei")"
-    case $pflanze in
-      sed:*) cp "$work/baum/$datei" "$work/vorher"
-             sed -i "${pflanze#sed:}" "$work/baum/$datei"
-             if cmp -s "$work/vorher" "$work/baum/$datei"; then
-               echo "FAIL: $datei: '$pflanze' planted nothing"; status=1; continue
-             fi ;;
-      *) printf '%b\n' "$pflanze" >> "$work/baum/$datei" ;;
-    esac
-  fi
-  out=$("$check" "$work/baum" 2>&1); got=$?
-  if [ "$got" != "$rc" ] || ! grep -qF -- "$text" <<< "$out"; then
-    echo "FAIL: ${datei:-(nothing planted)}: $pflanze: exit $got (expected $rc), output:"; echo "$out"
-    status=1
-  fi
-done <<'EOF_FAELLE'
-|||
+usage: check-bearbeiten-test.py SOURCE_DIR
+"""
+import os
+import shlex
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import faelle  # noqa: E402
+
+# case: file | text appended (\n a new line), or sed:s/^LINE$/NEW/ on the
+#       file | expected exit | text the output must hold
+FÄLLE = r"""
+||0|
 project/Projekt_Aenderung.h|// An edit keeps the section it found, for a page to write through later.\nclass Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p) override { gefunden_ = &p.Strang(1).Haltungen[0]; }\n    Haltung_Daten* Gefunden() const { return gefunden_; }\nprivate:\n    Haltung_Daten* gefunden_ = nullptr;\n};|1|A variable outside a call keeps a writable way into the records: project/Projekt_Aenderung.h:33
 project/Daten.h|sed:s/^    float Länge = 0;$/&\n    Strang_Daten* strang = nullptr;/|1|A record (Haltung_Daten) holds a pointer, a reference or a mutable member: project/Daten.h:12
 common/Protokoll_Puffer.h|sed:s/^    Werte w_;$/&\n    void* daten = nullptr;/|1|A record (Protokoll_Puffer) holds a pointer, a reference or a mutable member: common/Protokoll_Puffer.h:15
@@ -66,20 +51,11 @@ app/widgets/Seite.h|struct Dokument_Zugang;\ninline int Lesen(const Verwahrte_Da
 app/widgets/Seite.h|struct Dokument_Zugang {\n    static Projekt& Bearbeiten(Verwahrte_Daten& d) { return d.projekt_; }\n};|1|The program defines the tests' key Dokument_Zugang: app/widgets/Seite.h:40
 app/widgets/Seite.h|#ifndef KORVAT_TESTZUGANG\n#endif|0|
 app/widgets/Seite.h|#define KORVAT_TESTZUGANG\n#include "project/Projekt_Dokument.h"|1|The program names KORVAT_TESTZUGANG, which only the tests' units are given: app/widgets/Seite.h:40
-EOF_FAELLE
+"""
 
 # How it is called: 0 for the tree (also named relative to here), 2 when
-# it cannot read it or is called otherwise.
-rm -rf "$work/baum" && cp -r "$src/tools/tests/bearbeiten" "$work/baum"
-ln -s nirgends "$work/kaputt.h"
-mkdir -p "$work/leer"
-while IFS='|' read -r wo aufruf rc text; do
-  out=$(cd "$work/$wo" && eval "\"$check\" $aufruf" 2>&1); got=$?
-  if [ "$got" != "$rc" ] || ! grep -qF -- "$text" <<< "$out"; then
-    echo "FAIL: check-bearbeiten.py $aufruf (in $wo): exit $got (expected $rc), output:"; echo "$out"
-    status=1
-  fi
-done <<'EOF_AUFRUFE'
+# it cannot read it or is called otherwise. folder | arguments | exit | text
+AUFRUFE = r"""
 .|baum|0|
 baum|.|0|
 .|baum compile_commands.json|2|usage: check-bearbeiten.py SOURCE_DIR
@@ -89,5 +65,55 @@ baum|.|0|
 .|fehlt|2|cannot read the folder fehlt
 .|leer|2|declares no struct Projekt
 .|.|2|cannot read kaputt.h
-EOF_AUFRUFE
-exit $status
+"""
+
+
+def gepflanzt(baum, datei, pflanze):
+    """Plants into the tree; what failed, or ""."""
+    pfad = os.path.join(baum, datei)
+    if pflanze.startswith("sed:"):
+        neu = faelle.ersetzen(faelle.lesen(pfad), pflanze[len("sed:"):])
+        if neu is None or neu == faelle.lesen(pfad):
+            return "FAIL: %s: '%s' planted nothing" % (datei, pflanze)
+        faelle.schreiben(pfad, neu)
+    else:
+        vorher = faelle.lesen(pfad) if os.path.exists(pfad) else ""
+        faelle.schreiben(pfad, vorher + faelle.ausgeschrieben(pflanze) + "\n")
+    return ""
+
+
+def main(argv):
+    src, = faelle.ordner(argv, "SOURCE_DIR")
+    check = faelle.skript(os.path.join(src, "tools", "check-bearbeiten.py"))
+    vorlage = os.path.join(src, "tools", "tests", "bearbeiten")
+    gut = True
+    with tempfile.TemporaryDirectory() as work:
+        baum = os.path.join(work, "baum")
+        for datei, pflanze, rc, text in faelle.tabelle(FÄLLE, 4):
+            shutil.rmtree(baum, ignore_errors=True)
+            shutil.copytree(vorlage, baum)
+            fehler = gepflanzt(baum, datei, pflanze) if datei else ""
+            if fehler:
+                print(fehler)
+                gut = False
+                continue
+            got, aus = faelle.aufrufen(check, baum)
+            if str(got) != rc or text not in aus:
+                print("FAIL: %s: %s: exit %s (expected %s), output:\n%s" % (datei or "(nothing planted)", pflanze, got,
+                                                                            rc, aus))
+                gut = False
+        shutil.rmtree(baum)
+        shutil.copytree(vorlage, baum)
+        os.symlink("nirgends", os.path.join(work, "kaputt.h"))
+        os.mkdir(os.path.join(work, "leer"))
+        for wo, aufruf, rc, text in faelle.tabelle(AUFRUFE, 4):
+            got, aus = faelle.aufrufen(check, *shlex.split(aufruf), ordner=os.path.join(work, wo))
+            if str(got) != rc or text not in aus:
+                print("FAIL: check-bearbeiten.py %s (in %s): exit %s (expected %s), output:\n%s" % (aufruf, wo, got, rc,
+                                                                                                   aus))
+                gut = False
+    return 0 if gut else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,89 +1,44 @@
-#!/usr/bin/env bash
-# The records are writable only where the compiler lets them be: the document
-# (its private records, tests through testing/Dokument_Zugang.h) and the edit
-# it runs, for the length of its Ausführen. Each line that would open them is
-# planted into a copy of the real header, or written into a unit, and
-# compiled as the build compiles the session (BUILD_DIR's
-# compile_commands.json); the same line that only reads compiles, so the
-# test sees the difference:
-#  - a setter or an accessor added to the document, the session or the
-#    commands' surroundings, or a friend added to the document or the
-#    session that writes through what they hold;
-#  - an edit a page named and reads after it ran (a section it found), or
-#    whose result is a pointer into the records;
-#  - a record that holds a pointer (a back pointer to its line), a protocol
-#    that holds its text through a pointer again or writes it from a const
-#    method (project/Projekt.cpp states that the records hold values only);
-#  - a member added to a record that the sanitizer build's sum of the
-#    records (project/Projekt_Summe.cpp) does not name;
-#  - the busy guard set by anyone but the session;
-#  - an edit made of a template that runs any write handed to it (a
-#    lambda, a function), over types or values, or named over such a
-#    template as its base, where an edit is a class of its own with its name;
-#  - the tests' key (testing/Dokument_Zugang.h) defined by a unit of the
-#    program, or its header included there, also through a macro: only
-#    the units configuring makes the tests' name it (test: below).
-#   usage: schreiber-kompilat-test.sh SOURCE_DIR BUILD_DIR
-set -u
-src=$(cd "${1:?source folder}" && pwd) || exit 2
-build=$(cd "${2:?build folder}" && pwd) || exit 2
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-status=0
-faelle=0
+#!/usr/bin/env python3
+"""The records are writable only where the compiler lets them be: the document
+(its private records, tests through testing/Dokument_Zugang.h) and the edit
+it runs, for the length of its Ausführen. Each line that would open them is
+planted into a copy of the real header, or written into a unit, and
+compiled as the build compiles the session (BUILD_DIR's
+compile_commands.json); the same line that only reads compiles, so the
+test sees the difference:
+ - a setter or an accessor added to the document, the session or the
+   commands' surroundings, or a friend added to the document or the
+   session that writes through what they hold;
+ - an edit a page named and reads after it ran (a section it found), or
+   whose result is a pointer into the records;
+ - a record that holds a pointer (a back pointer to its line), a protocol
+   that holds its text through a pointer again or writes it from a const
+   method (project/Projekt.cpp states that the records hold values only);
+ - a member added to a record that the sanitizer build's sum of the
+   records (project/Projekt_Summe.cpp) does not name;
+ - the busy guard set by anyone but the session;
+ - an edit made of a template that runs any write handed to it (a
+   lambda, a function), over types or values, or named over such a
+   template as its base, where an edit is a class of its own with its name;
+ - the tests' key (testing/Dokument_Zugang.h) defined by a unit of the
+   program, or its header included there, also through a macro: only
+   the units configuring makes the tests' name it (test: below).
 
-# The session's unit as the build compiles it.
-mapfile -t befehl < <(python3 "$src/tools/einheit_befehl.py" "$build/compile_commands.json" "$src/calc/Projekt_Sitzung.cpp")
-if [ ${#befehl[@]} -eq 0 ]; then
-  echo "FAIL: calc/Projekt_Sitzung.cpp is not in $build/compile_commands.json"
-  exit 1
-fi
-# The planted units' functions stand free, declared nowhere.
-befehl+=(-Wno-missing-declarations)
+usage: schreiber-kompilat-test.py SOURCE_DIR BUILD_DIR
+"""
+import os
+import shutil
+import sys
+import tempfile
 
-# One case in its folder: the planted copy in baum/, the compiler's words in aus.txt.
-fall() {  # header, planting, unit, expected, folder
-  local kopf=$1 pflanze=$2 einheit=$3 erwartet=$4 ordner=$5 got als_test=()
-  mkdir -p "$ordner/baum"
-  if [ -n "$kopf" ]; then
-    mkdir -p "$ordner/baum/$(dirname "$kopf")"
-    cp "$src/$kopf" "$ordner/baum/$kopf"
-    sed -i "$pflanze" "$ordner/baum/$kopf"
-    if cmp -s "$src/$kopf" "$ordner/baum/$kopf"; then
-      echo "FAIL: $kopf: '$pflanze' planted nothing"
-      return 1
-    fi
-  fi
-  case $einheit in
-    test:*) einheit=${einheit#test:}; als_test=(-DKORVAT_TESTZUGANG) ;;
-  esac
-  case $einheit in
-    @*) cp "$src/${einheit#@}" "$ordner/baum/einheit.cpp" ;;
-    *) printf '#include "calc/Projekt_Sitzung.h"\n%b\n' "$einheit" > "$ordner/baum/einheit.cpp" ;;
-  esac
-  # The planted copy comes first for quoted includes.
-  "${befehl[@]}" "${als_test[@]}" -iquote "$ordner/baum" -fsyntax-only "$ordner/baum/einheit.cpp" > "$ordner/aus.txt" 2>&1
-  got=$([ $? -eq 0 ] && echo 0 || echo 1)
-  if [ "$got" != "$erwartet" ]; then
-    echo "FAIL: $kopf with '$pflanze' and '$einheit': $([ "$got" = 0 ] && echo compiles || echo refused)"
-    head -5 "$ordner/aus.txt"
-    return 1
-  fi
-}
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import faelle  # noqa: E402
 
-. "$src/tools/tests/faelle.sh"
-printf '#include "calc/Projekt_Sitzung.h"\n' > "$work/sitzung.cpp"
-mapfile -t vorab < <(vorab_kopf "$work" "$work/sitzung.cpp" "${befehl[@]}")
-befehl+=("${vorab[@]}")
-# case: header | sed expression planted into its copy (both empty: none)
-#       | the unit's text after the session's header, or @FILE: the
+# case: header | s/^LINE$/NEW/ planted into its copy (both empty: none) |
+#       the unit's text after the session's header, or @FILE: the
 #       program's unit FILE; test: before it compiles it as the tests'
 #       units are | expected: 0 compiles, 1 refused
-while IFS='|' read -r kopf pflanze einheit erwartet; do
-  [ -n "$kopf$einheit" ] || continue
-  faelle=$((faelle + 1))
-  fall_starten fall "$kopf" "$pflanze" "$einheit" "$erwartet"
-done <<'EOF_FAELLE'
+FÄLLE = r"""
 calc/Projekt_Sitzung.h|s/^    const Projekt& Daten() const { return dokument_.Daten(); }$/&\n    const Projekt\& Lesen() { return umfeld_.projekt; }/|int Lesen(Projekt_Sitzung& s) { return s.Lesen().Current_Strang; }|0
 calc/Projekt_Sitzung.h|s/^    const Projekt& Daten() const { return dokument_.Daten(); }$/&\n    Projekt\& Schreibbar() { return umfeld_.projekt; }/|void Schreiben(Projekt_Sitzung& s) { s.Schreibbar().Current_Strang = 1; }|1
 calc/Projekt_Sitzung.h|s/^    friend class Sitzung_Beschäftigt;$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static int Lesen(Projekt_Sitzung& s) { return s.umfeld_.projekt.Current_Strang; }\n};|0
@@ -121,10 +76,63 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 ||test:#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|0
 ||#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
 ||#define ZUGANG "testing/Dokument_Zugang.h"\n#include ZUGANG\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
-EOF_FAELLE
-faelle_abwarten || status=1
-if [ "$faelle" != 37 ]; then
-  echo "FAIL: $faelle cases ran, not 37"
-  status=1
-fi
-exit $status
+"""
+
+
+def fall(src, befehl, ordner, kopf, pflanze, einheit, erwartet):
+    """One case in its folder: the planted copy in baum/, the compiler's words
+    in its answer when it fails."""
+    baum = os.path.join(ordner, "baum")
+    os.makedirs(baum)
+    if kopf:
+        vorher = faelle.lesen(os.path.join(src, kopf))
+        neu = faelle.ersetzen(vorher, pflanze)
+        if neu is None or neu == vorher:
+            return "FAIL: %s: '%s' planted nothing" % (kopf, pflanze)
+        faelle.schreiben(os.path.join(baum, kopf), neu)
+    als_test = []
+    if einheit.startswith("test:"):
+        einheit = einheit[len("test:"):]
+        als_test = ["-DKORVAT_TESTZUGANG"]
+    unit = os.path.join(baum, "einheit.cpp")
+    if einheit.startswith("@"):
+        shutil.copy(os.path.join(src, einheit[1:]), unit)
+    else:
+        faelle.schreiben(unit, '#include "calc/Projekt_Sitzung.h"\n' + faelle.ausgeschrieben(einheit) + "\n")
+    # The planted copy comes first for quoted includes.
+    rc, aus = faelle.begrenzt(120, befehl + als_test + ["-iquote", baum, "-fsyntax-only", unit])
+    wie = "with '%s' and '%s'" % (pflanze, einheit)
+    if rc is None:
+        return "FAIL: %s %s: the compiler hung\n%s" % (kopf, wie, aus)
+    if str(int(rc != 0)) != erwartet:
+        return "FAIL: %s %s: %s\n%s" % (kopf, wie, "refused" if rc else "compiles", "\n".join(aus.splitlines()[:5]))
+    return ""
+
+
+def main(argv):
+    src, build = faelle.ordner(argv, "SOURCE_DIR", "BUILD_DIR")
+    # The session's unit as the build compiles it.
+    befehl, _ = faelle.befehl_von(build, os.path.join(src, "calc", "Projekt_Sitzung.cpp"))
+    if not befehl:
+        print("FAIL: calc/Projekt_Sitzung.cpp is not in %s/compile_commands.json" % build)
+        return 1
+    # The planted units' functions stand free, declared nowhere.
+    befehl.append("-Wno-missing-declarations")
+    with tempfile.TemporaryDirectory() as work:
+        sitzung = os.path.join(work, "sitzung.cpp")
+        faelle.schreiben(sitzung, '#include "calc/Projekt_Sitzung.h"\n')
+        befehl += faelle.vorab_kopf(work, sitzung, befehl, src, build)
+        fälle = faelle.Fälle()
+        zeilen = faelle.tabelle(FÄLLE, 4)
+        for i, (kopf, pflanze, einheit, erwartet) in enumerate(zeilen):
+            fälle.nebenher(fall, src, befehl, os.path.join(work, "fall%d" % i), kopf, pflanze, einheit, erwartet)
+        gut = fälle.ende()
+    # Every case read (a line split otherwise would stand out here).
+    if len(zeilen) != 37:
+        print("FAIL: %d cases ran, not 37" % len(zeilen))
+        gut = False
+    return 0 if gut else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
