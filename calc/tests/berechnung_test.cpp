@@ -1,7 +1,7 @@
 // The recalculation driver: order of work, what it returns, resets, early
 // ends and that one recalculation of the same inputs always gives the same
 // results.
-#include "haltung_fixture.h"
+#include "calc/tests/haltung_fixture.h"
 
 #include "calc/Protokoll.h"
 #include "common/Rueckmeldung.h"

@@ -1,6 +1,6 @@
 // Trench width: depth and DN classes, deviating width, additional width,
 // shoring and the slope rule.
-#include "haltung_fixture.h"
+#include "calc/tests/haltung_fixture.h"
 
 #include "common/Str.h"
 

@@ -1,7 +1,7 @@
 // Cross-section areas: the choice of branch, vertical and sloped walls, the
 // pipe deduction with and without the VOB rule, the soil improvement and
 // the zero-area fallback.
-#include "haltung_fixture.h"
+#include "calc/tests/haltung_fixture.h"
 
 #include <gtest/gtest.h>
 

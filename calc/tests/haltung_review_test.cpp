@@ -2,7 +2,7 @@
 // from levels below the invert, a manhole shared by two sections, a project
 // slope angle of 0 that turns a slope into vertical walls, and sloped layer
 // chains with an obtuse angle or an empty main layer.
-#include "haltung_fixture.h"
+#include "calc/tests/haltung_fixture.h"
 
 #include <gtest/gtest.h>
 

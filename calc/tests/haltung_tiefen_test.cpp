@@ -1,5 +1,5 @@
 // Section title, manhole depths, pipe zone and excavation depth.
-#include "haltung_fixture.h"
+#include "calc/tests/haltung_fixture.h"
 
 #include "calc/Protokoll.h"
 

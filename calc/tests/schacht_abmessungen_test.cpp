@@ -1,5 +1,5 @@
 // Manhole presets from the sections, dimensions, slope angle and depth checks.
-#include "schacht_fixture.h"
+#include "calc/tests/schacht_fixture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Structure volume, pipe openings, entry shaft and backfill of a manhole.
-#include "schacht_fixture.h"
+#include "calc/tests/schacht_fixture.h"
 
 #include <algorithm>
 

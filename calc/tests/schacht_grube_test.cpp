@@ -1,5 +1,5 @@
 // The manhole pit: widths, depth, length, areas and volumes.
-#include "schacht_fixture.h"
+#include "calc/tests/schacht_fixture.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Whole manholes from their inputs to the backfill, protocol line by line.
-#include "schacht_fixture.h"
+#include "calc/tests/schacht_fixture.h"
 
 #include <cmath>
 

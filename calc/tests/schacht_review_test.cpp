@@ -5,7 +5,7 @@
 //
 // The expected values are the formulas written out in float: on this
 // platform every float operation rounds to single precision.
-#include "schacht_fixture.h"
+#include "calc/tests/schacht_fixture.h"
 
 #include <cmath>
 

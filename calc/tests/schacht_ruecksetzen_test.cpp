@@ -1,7 +1,7 @@
 #include "calc/Berechnung.h"
 #include "project/Felder.h"
 
-#include "haltung_fixture.h"
+#include "calc/tests/haltung_fixture.h"
 
 #include <gtest/gtest.h>
 

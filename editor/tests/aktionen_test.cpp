@@ -6,7 +6,7 @@
 #include "editor/Haltungsseite_Aktionen.h"
 #include "editor/Haltungsseite_Steuerung.h"
 #include "project/Katalog.h"
-#include "seite_fixture.h"
+#include "editor/tests/seite_fixture.h"
 
 #include <functional>
 #include <string>

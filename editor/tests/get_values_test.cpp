@@ -1,5 +1,5 @@
 // The transfer from the page into the records.
-#include "seite_fixture.h"
+#include "editor/tests/seite_fixture.h"
 
 #include <vector>
 

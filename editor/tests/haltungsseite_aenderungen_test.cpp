@@ -4,7 +4,7 @@
 #include "editor/Abmessungen.h"
 #include "editor/Haltungsseite_Aenderungen.h"
 #include "project/Projektdatei.h"
-#include "seite_fixture.h"
+#include "editor/tests/seite_fixture.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 // line ends, and the refusals.
 #include "editor/Schachtkette.h"
 #include "project/Projektdatei.h"
-#include "seite_fixture.h"
+#include "editor/tests/seite_fixture.h"
 
 #include <string>
 #include <vector>

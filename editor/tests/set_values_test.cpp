@@ -1,5 +1,5 @@
 // The page display: each rule at its exact single-precision threshold.
-#include "seite_fixture.h"
+#include "editor/tests/seite_fixture.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite_Steuerung.h"
 #include "hosting/Control_Environment.h"
-#include "seite_fixture.h"
+#include "editor/tests/seite_fixture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "common/Rueckmeldung.h"
 #include "grid/Grid_Export.h"
 #include "grid/Grid_Menu.h"
-#include "grid_fixture.h"
+#include "grid/tests/grid_fixture.h"
 #include "testing/Deutsches_Zahlenformat.h"
 #include "testing/Unprivileged.h"
 #include "testing/Voller_Datentraeger.h"

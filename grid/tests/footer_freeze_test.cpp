@@ -1,5 +1,5 @@
 #include "grid/Grid_Keywords.h"
-#include "grid_fixture.h"
+#include "grid/tests/grid_fixture.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "grid_fixture.h"
+#include "grid/tests/grid_fixture.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 #include "grid/Grid_Menu.h"
 
 #include <QFile>
-#include "grid_fixture.h"
+#include "grid/tests/grid_fixture.h"
 
 namespace registry_test {
 

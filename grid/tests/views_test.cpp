@@ -1,5 +1,5 @@
 #include "grid/Spalten_Auswahl.h"
-#include "grid_fixture.h"
+#include "grid/tests/grid_fixture.h"
 #include "testing/Unprivileged.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // Page 1's typed edits (how each is told, a line that is not there) and the two texts of the file's view state the page hands on.
-#include "seite1_fixture.h"
+#include "grundeinstellungen/tests/seite1_fixture.h"
 
 #include "grundeinstellungen/Grundeinstellungen_Aenderungen.h"
 

@@ -1,6 +1,6 @@
 // The D83 and DA11 settings: the mask key filter, the mask check, the header
 // buttons on hand-made reference files, choosing the file, opening it.
-#include "seite1_fixture.h"
+#include "grundeinstellungen/tests/seite1_fixture.h"
 #include "quantities/D83.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // A section's own soil-disposal settings: the dialog's states and handlers,
 // the override switch, and Get_H_DP's transfer.
 #include "grundeinstellungen/Deponie_Haltung.h"
-#include "seite1_fixture.h"
+#include "grundeinstellungen/tests/seite1_fixture.h"
 
 #include <gtest/gtest.h>
 

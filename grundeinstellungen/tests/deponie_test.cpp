@@ -1,6 +1,6 @@
 // The project's soil-disposal group: enabled states, the switches' clicks,
 // the shares' commits.
-#include "seite1_fixture.h"
+#include "grundeinstellungen/tests/seite1_fixture.h"
 
 #include <gtest/gtest.h>
 

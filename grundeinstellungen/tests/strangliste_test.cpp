@@ -1,6 +1,6 @@
 // The line list: filling, the commands new, delete, up and down, the cell
 // edits, the keys and the context menu.
-#include "seite1_fixture.h"
+#include "grundeinstellungen/tests/seite1_fixture.h"
 
 #include "project/Projektdatei.h"
 

@@ -1,6 +1,6 @@
 // The project defaults: warnings, the two commit groups, the fresh-line
 // step, the bedding angle, the VOB switch, Enter, and the transfer.
-#include "seite1_fixture.h"
+#include "grundeinstellungen/tests/seite1_fixture.h"
 
 #include "common/Str.h"
 

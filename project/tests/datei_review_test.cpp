@@ -12,7 +12,7 @@
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projektdatei.h"
 
-#include "projekt_umfeld_fixture.h"
+#include "project/tests/projekt_umfeld_fixture.h"
 
 #include <QDir>
 #include <QFile>

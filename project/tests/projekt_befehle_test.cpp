@@ -24,7 +24,7 @@
 
 #include <sys/stat.h>
 
-#include "projekt_umfeld_fixture.h"
+#include "project/tests/projekt_umfeld_fixture.h"
 
 namespace projekt_befehle_test {
 

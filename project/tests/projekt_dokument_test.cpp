@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "projekt_umfeld_fixture.h"
+#include "project/tests/projekt_umfeld_fixture.h"
 
 namespace projekt_dokument_test {
 

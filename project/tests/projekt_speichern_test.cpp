@@ -33,7 +33,7 @@
 
 #include <ctime>
 
-#include "projekt_umfeld_fixture.h"
+#include "project/tests/projekt_umfeld_fixture.h"
 
 namespace projekt_speichern_test {
 

@@ -1,6 +1,6 @@
 // The DA11 export: the plan (refusals, proposed folder and name) and the file
 // byte for byte against lines typed out here.
-#include "mengen_fixture.h"
+#include "quantities/tests/mengen_fixture.h"
 #include "quantities/DA11_Export.h"
 #include "quantities/DA11_Pruefung.h"
 #include "quantities/Mengen_Liste.h"

@@ -1,5 +1,5 @@
 // Position numbers under the OZ mask, sheet numbers and the DA11 checks.
-#include "mengen_fixture.h"
+#include "quantities/tests/mengen_fixture.h"
 #include "quantities/DA11_Pruefung.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The quantity list without a grid: rows, texts, grouping, subtotals, total.
-#include "mengen_fixture.h"
+#include "quantities/tests/mengen_fixture.h"
 #include "quantities/Mengen_Liste.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The window services on real widgets: placement through the file, fades
 // with recorded steps, focus rules, frames and shadows, the small window
 // routines.
-#include "fenster_fixture.h"
+#include "common/widgets/tests/fenster_fixture.h"
 
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Rahmen.h"

@@ -1,4 +1,4 @@
-#include "check_fixture.h"
+#include "controls/switch/tests/check_fixture.h"
 #include "controls/switch/tests/window_click.h"
 
 #include "hosting/Ole_Variant.h"

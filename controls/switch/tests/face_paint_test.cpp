@@ -1,4 +1,4 @@
-#include "check_fixture.h"
+#include "controls/switch/tests/check_fixture.h"
 #include "controls/switch/check/Check_Marks.h"
 
 namespace face_paint_test {
