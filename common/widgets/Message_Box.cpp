@@ -3,10 +3,10 @@
 #include "common/Dienste.h"
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -36,14 +36,14 @@ QMessageBox::ButtonRole Role_Of(const QString& answer)
     return QMessageBox::ActionRole;
 }
 
-void Note(const QString& log, const QString& title, const QString& prompt)
+// A message as the log notes it: "Meldung", a tab and its title, then each
+// line of its text after a tab.
+QByteArray Eintrag(const QString& title, const QString& prompt)
 {
-    QFile f(log);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     QString text = QStringLiteral("Meldung\t") + title + u'\n';
     for (const QString& zeile : QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
         text += u'\t' + zeile + u'\n';
-    f.write(text.toUtf8());
+    return text.toUtf8();
 }
 
 }  // namespace hier
@@ -51,7 +51,13 @@ void Note(const QString& log, const QString& title, const QString& prompt)
 
 QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QString& title)
 {
-    if (!log_.isEmpty()) hier::Note(log_, title, prompt);
+    // Written whole, as every output is (platform/Ausgabe_Datei.h): a reader
+    // of the log finds each message whole, never half of one. A log that
+    // cannot be written is passed over: it serves the tests only.
+    if (!log_.isEmpty()) {
+        log_text_ += hier::Eintrag(title, prompt);
+        Ausgabe_Schreiben(log_, log_text_);
+    }
     QApplication::beep();
 
     // The box belongs to the window that asks: the modal window the user works

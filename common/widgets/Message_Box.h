@@ -6,6 +6,7 @@
 // windows below repaint before the caller goes on.
 #include "common/Message.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -20,10 +21,16 @@ public:
 
     // For tests that drive the real program: every message is noted in the
     // file log (empty: none) before it is shown, a line "Meldung", a tab and
-    // its title, then each line of its text after a tab.
-    void Set_Log(const QString& log) { log_ = log; }
+    // its title, then each line of its text after a tab. The log holds what
+    // this service noted since it was set.
+    void Set_Log(const QString& log)
+    {
+        log_ = log;
+        log_text_.clear();
+    }
 
 private:
     QWidget* parent_;
     QString log_;
+    QByteArray log_text_;
 };
