@@ -126,6 +126,7 @@ Berechnung_Stand::~Berechnung_Stand() { Abruf_Beenden(); }
 
 void Berechnung_Stand::Vergessen()
 {
+    ++änderungen_;
     Abruf_Beenden();
     projekt_.reset();
     stränge_.clear();
@@ -490,6 +491,7 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
 
 Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message)
 {
+    ++änderungen_;
     const auto ganz = [&] {
         Ganz(projekt, kontext, show_message);
         return Lauf::Ganz;

@@ -135,6 +135,9 @@ private:
 
     std::unique_ptr<Projekt_Stand> projekt_;
     std::shared_ptr<Abruf> abruf_;
+    // Counts every change of what the state keeps, which only its own
+    // members make (Berechnen, Vergessen): the offer's Stand.
+    uint64_t änderungen_ = 1;
     std::vector<Strang_Stand> stränge_;
     int64_t haltungen_berechnet_ = 0;
     int64_t schächte_berechnet_ = 0;

@@ -18,6 +18,7 @@ public:
     void Beenden() { stand_ = nullptr; }
 
     void Schreiben(const Projekt& projekt, std::span<const Haltungsort> orte, const Nehmen& nehmen) const override;
+    uint64_t Stand() const override { return stand_ ? stand_->änderungen_ : 0; }
 
 private:
     // The bench: a project of one line holding the records around one

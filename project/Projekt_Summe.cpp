@@ -1,6 +1,7 @@
 #include "project/Projekt_Summe.h"
 
 #include "project/Projekt.h"
+#include "project/Protokoll_Quelle.h"
 
 #include <QHash>
 #include <QStringList>
@@ -38,11 +39,12 @@ std::size_t Summe(std::size_t summe, const Protokoll_Puffer& w)
     return qHashMulti(summe, w.Text(), w.Breit(), w.Schreibt());
 }
 
-// What the records share read-only: a write replaces the pointer.
-template <class T>
-std::size_t Summe(std::size_t summe, const std::shared_ptr<const T>& w)
+// The protocols readers are given when asked: which offer, and which state
+// of the last run it writes from (what the offer gives lies outside the
+// records).
+std::size_t Summe(std::size_t summe, const std::shared_ptr<const Protokoll_Quelle>& w)
 {
-    return qHash(reinterpret_cast<quintptr>(w.get()), summe);
+    return qHashMulti(summe, reinterpret_cast<quintptr>(w.get()), w ? w->Stand() : 0);
 }
 
 template <class T>

@@ -33,6 +33,12 @@ public:
     // projekt (records moved since) is left out. Several threads may write
     // at once; no recalculation may run meanwhile.
     virtual void Schreiben(const Projekt& projekt, std::span<const Haltungsort> orte, const Nehmen& nehmen) const = 0;
+
+    // Which state of what it writes from the offer stands on: another with
+    // every change of it, 0 once the offer has ended. What readers are given
+    // lies outside the records, so the sanitizer build's sum of the records
+    // takes it (project/Projekt_Summe.h): a change past an edit shows there.
+    virtual uint64_t Stand() const = 0;
 };
 
 // The records hold the last recalculation's offer (Projekt::Protokoll_Abruf)

@@ -331,6 +331,23 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
     }
 }
 
+#ifdef KORVAT_SANITIZE
+// What readers are given of the protocols lies outside the records, in the
+// last run's stand: the sanitizer build counts a change of it past an edit
+// as a late write.
+TEST_F(Projekt_Sitzung_Test, AChangeOfTheProtocolsOfferedPastAnEditEndsTheProgramAtTheNextEdit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto s = Geöffnet(demo);
+    s->Kontext().Protokolle = true;
+    s->Neu_Berechnen();
+    ASSERT_TRUE(s->Daten().Protokoll_Abruf);
+    s->Neu_Berechnen();
+    s->Kontext().stand->Vergessen();
+    EXPECT_DEATH(s->Neu_Berechnen(), "nach dem Ende der letzten Änderung");
+}
+#endif
+
 TEST_F(Projekt_Sitzung_Test, APageCommitWithItsRecalculationRebuildsTheListOnce)
 {
     // The section page's commit takes its fields and recalculates: the list
