@@ -91,7 +91,7 @@ struct Seite_Offscreen {
         rechnung.Neu_Berechnen(false, false);
         // The state's first edit settles what the first run wrote into inputs.
         if (teil) rechnung.Neu_Berechnen(false, false);
-        Bearbeiten(dokument).Strang(1).Current_Index = 5000;
+        Bearbeiten(dokument)->Strang(1).Current_Index = 5000;
         rechnung.Set_Values();
         widget->Strang_in_List();
         widget->show();
@@ -168,7 +168,7 @@ BENCHMARK(BM_Vor_Button)->Unit(benchmark::kMicrosecond);
 void BM_Vor_Nur_Modell(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Strang_Daten& strang = Bearbeiten(s.dokument).Strang(1);
+    Strang_Daten& strang = Bearbeiten(s.dokument)->Strang(1);
     for (auto _ : state) {
         strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
         Set_Values(Bearbeiten(s.dokument), s.seite);
@@ -179,7 +179,7 @@ BENCHMARK(BM_Vor_Nur_Modell)->Unit(benchmark::kMicrosecond);
 void BM_Vor_Ohne_Zeichnen(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Strang_Daten& strang = Bearbeiten(s.dokument).Strang(1);
+    Strang_Daten& strang = Bearbeiten(s.dokument)->Strang(1);
     for (auto _ : state) {
         strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
         Set_Values(Bearbeiten(s.dokument), s.seite);

@@ -74,7 +74,7 @@ struct Lauf {
     Ohne_Fenster fenster;
     Umfeld_Zugang zugang{dokument, fenster, messages, cache, env, true};
     Projekt_Umfeld& u = zugang.u;
-    Projekt& projekt = Dokument_Zugang::Bearbeiten(dokument);
+    Projekt& projekt = Bearbeiten(dokument);
     QString datei;
 
     Lauf(int32_t n, bool rechnen, bool batch = false)

@@ -21,7 +21,8 @@ struct Berechnung_Ergebnis {
 // show_message not 0: the slope-rule note of the trench width is also shown
 // in a message box (else it goes only into the protocol). The engine's
 // messages (that note, an unusable OZ mask) go to the context's message
-// service as they arise.
+// service as they arise; the session's shows them once the edit that runs
+// the engine has ended (calc/Projekt_Sitzung.h).
 //
 // For every section of every line, active or not: reset of the results,
 // the cross-section stages, the protocol; then the manholes, the volumes,

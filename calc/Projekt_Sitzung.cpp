@@ -268,6 +268,18 @@ void Projekt_Sitzung::Liste_Aufbauen(bool mit_oz)
     liste_veraltet_ = false;
 }
 
+void Projekt_Sitzung::Änderungs_Wache::Beginnen()
+{
+    s_.umfeld_.messages.Halten();
+    s_.Beginnen(true);
+}
+
+void Projekt_Sitzung::Änderungs_Wache::Enden()
+{
+    s_.umfeld_.messages.Loslassen();
+    s_.Enden(true);
+}
+
 void Projekt_Sitzung::Beginnen(bool halten)
 {
     if (halten) aufschub_.Halten();

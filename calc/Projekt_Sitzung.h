@@ -236,12 +236,17 @@ private:
     };
     friend class Sitzung_Beschäftigt;
     // The busy guard every edit of the document runs inside, which only the
-    // session sets (Wachen_Schlüssel).
+    // session sets (Wachen_Schlüssel). What the edit tells through the
+    // session's message service (the slope rule's note of the
+    // recalculation, the catalogue's report; the window gives the same
+    // service to its pages) is shown once the edit has ended, still under
+    // the guard: a message box runs an event loop, and none may run inside
+    // an edit (Verwahrte_Daten::Ausführen).
     class Änderungs_Wache final : public Projekt_Dokument::Wache {
     public:
         explicit Änderungs_Wache(Projekt_Sitzung& s) : s_(s) {}
-        void Beginnen() override { s_.Beginnen(true); }
-        void Enden() override { s_.Enden(true); }
+        void Beginnen() override;
+        void Enden() override;
 
     private:
         Projekt_Sitzung& s_;

@@ -64,7 +64,31 @@ void Scripted_Messages::Set_Rule(const QString& title, const QString& answer)
     rules_.emplace_back(title, answer);
 }
 
-QString Scripted_Messages::Ask(int32_t style, const QString& prompt, const QString& title)
+QString Message_Service::Ask(int32_t style, const QString& prompt, const QString& title)
+{
+    if (gehalten_ && (style & 0xF) == Msg::OK) {
+        wartend_.push_back({style, prompt, title});
+        return Antwort::OK;
+    }
+    Wartende_Zeigen();
+    return Fragen(style, prompt, title);
+}
+
+void Message_Service::Loslassen()
+{
+    gehalten_ = false;
+    Wartende_Zeigen();
+}
+
+void Message_Service::Wartende_Zeigen()
+{
+    // Taken first: what a box lets run may hold the service and leave
+    // messages waiting anew.
+    const std::vector<Wartend> liste = std::exchange(wartend_, {});
+    for (const Wartend& w : liste) Fragen(w.style, w.prompt, w.title);
+}
+
+QString Scripted_Messages::Fragen(int32_t style, const QString& prompt, const QString& title)
 {
     QString answer;
     bool decided = false;

@@ -38,9 +38,34 @@ class Message_Service {
 public:
     virtual ~Message_Service() = default;
     // Shows the message and returns the answer word of the pressed button.
-    virtual QString Ask(int32_t style, const QString& prompt, const QString& title) = 0;
+    // While the service is held, a message with OK alone waits, answered
+    // OK, until it is let go; a question is shown at once, after what waits,
+    // as its asker needs the answer.
+    QString Ask(int32_t style, const QString& prompt, const QString& title);
     // Lets pending events run (GUI); nothing in headless runs.
     virtual void Pump_Events() {}
+
+    // A message box runs an event loop, and none may run inside an edit of
+    // the records: the session holds its service while an edit runs
+    // (calc/Projekt_Sitzung.h) and lets it go, showing what waits, once the
+    // edit has ended.
+    void Halten() { gehalten_ = true; }
+    void Loslassen();
+
+protected:
+    // How the service shows a message and takes its answer.
+    virtual QString Fragen(int32_t style, const QString& prompt, const QString& title) = 0;
+
+private:
+    struct Wartend {
+        int32_t style;
+        QString prompt;
+        QString title;
+    };
+    void Wartende_Zeigen();
+
+    bool gehalten_ = false;
+    std::vector<Wartend> wartend_;
 };
 
 // The answer words a style's buttons can give, in button order.
@@ -71,7 +96,6 @@ public:
     };
 
     explicit Scripted_Messages(bool echo_to_stderr = false) : echo_(echo_to_stderr) {}
-    QString Ask(int32_t style, const QString& prompt, const QString& title) override;
 
     // The next message (whatever its title) gets this answer.
     void Queue_Answer(const QString& answer) { queued_.push_back(answer); }
@@ -80,6 +104,9 @@ public:
 
     const std::vector<Eintrag>& Log() const { return log_; }
     void Clear_Log() { log_.clear(); }
+
+protected:
+    QString Fragen(int32_t style, const QString& prompt, const QString& title) override;
 
 private:
     bool echo_;

@@ -41,11 +41,11 @@ void Seiten_Fehler(const QString& text)
 
 // Messages are answered by rule and echoed.
 class Echo_Messages final : public Scripted_Messages {
-public:
-    QString Ask(int32_t style, const QString& prompt, const QString& title) override
+protected:
+    QString Fragen(int32_t style, const QString& prompt, const QString& title) override
     {
         std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), prompt.toUtf8().constData());
-        return Scripted_Messages::Ask(style, prompt, title);
+        return Scripted_Messages::Fragen(style, prompt, title);
     }
 };
 

@@ -81,14 +81,16 @@ namespace hier {
 class Einmal_Melden : public Message_Service {
 public:
     explicit Einmal_Melden(Message_Service& messages) : messages_(messages) {}
-    QString Ask(int32_t style, const QString& prompt, const QString& title) override
+    void Pump_Events() override { messages_.Pump_Events(); }
+
+protected:
+    QString Fragen(int32_t style, const QString& prompt, const QString& title) override
     {
         const QString key = title + QLatin1Char('\n') + prompt;
         if (gesagt_.contains(key)) return Message_Default_Answer(style);
         gesagt_ << key;
         return messages_.Ask(style, prompt, title);
     }
-    void Pump_Events() override { messages_.Pump_Events(); }
 
 private:
     Message_Service& messages_;

@@ -35,12 +35,14 @@ struct Druck_Dialog_Modell::Lauf {
     // What the composer has to tell waits until it has ended.
     class Sammler final : public Message_Service {
     public:
-        QString Ask(int32_t style, const QString& prompt, const QString& title) override
+        std::vector<Scripted_Messages::Eintrag> meldungen;
+
+    protected:
+        QString Fragen(int32_t style, const QString& prompt, const QString& title) override
         {
             meldungen.push_back({style, prompt, title, QString()});
             return Message_Default_Answer(style);
         }
-        std::vector<Scripted_Messages::Eintrag> meldungen;
     };
 
     Druck_Auftrag auftrag;

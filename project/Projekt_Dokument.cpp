@@ -2,6 +2,7 @@
 
 #include "project/Projekt_Summe.h"
 
+#include <QAbstractEventDispatcher>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
@@ -21,14 +22,41 @@ namespace hier {
     std::abort();
 }
 
+#ifdef KORVAT_SANITIZE
+// For its length, an event loop that runs on the thread (one that waits, or
+// one that only takes what is pending) ends the program.
+class Ohne_Ereignisse {
+public:
+    Ohne_Ereignisse()
+    {
+        QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread());
+        if (!d) return;
+        const auto abbrechen = [] { Abbrechen("eine Ereignisschleife lief in einer Änderung"); };
+        wach_ = QObject::connect(d, &QAbstractEventDispatcher::awake, abbrechen);
+        warten_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, abbrechen);
+    }
+    ~Ohne_Ereignisse()
+    {
+        QObject::disconnect(wach_);
+        QObject::disconnect(warten_);
+    }
+    Ohne_Ereignisse(const Ohne_Ereignisse&) = delete;
+    Ohne_Ereignisse& operator=(const Ohne_Ereignisse&) = delete;
+
+private:
+    QMetaObject::Connection wach_, warten_;
+};
+#endif
+
 }  // namespace hier
 }  // namespace
 
 void Verwahrte_Daten::Ausführen(Projekt_Änderung& änderung)
 {
     if (läuft_) hier::Abbrechen("eine Änderung wurde in einer anderen begonnen");
+    if (vor_ort_ > 0) hier::Abbrechen("eine Änderung, während ein Test die Daten vor Ort schreibt");
 #ifdef KORVAT_SANITIZE
-    if (!vor_ort_ && stand_ && Projekt_Summe(projekt_) != *stand_)
+    if (stand_ && Projekt_Summe(projekt_) != *stand_)
         hier::Abbrechen("die Daten wurden nach dem Ende der letzten Änderung geschrieben");
 #endif
     // The guard spans the edit; what its end runs (the input held back
@@ -53,9 +81,23 @@ void Verwahrte_Daten::Ausführen(Projekt_Änderung& änderung)
         Läuft(const Läuft&) = delete;
         Läuft& operator=(const Läuft&) = delete;
     } läuft(läuft_);
-    änderung.Ausführen(projekt_, Dokument_Schlüssel());
+    {
+#ifdef KORVAT_SANITIZE
+        const hier::Ohne_Ereignisse ohne_ereignisse;
+#endif
+        änderung.Ausführen(projekt_, Dokument_Schlüssel());
+    }
 #ifdef KORVAT_SANITIZE
     stand_ = Projekt_Summe(projekt_);
+#endif
+}
+
+void Verwahrte_Daten::Vor_Ort_Enden()
+{
+    --vor_ort_;
+#ifdef KORVAT_SANITIZE
+    // Before the first edit nothing is compared; inside one, its end takes it.
+    if (stand_ && !läuft_) stand_ = Projekt_Summe(projekt_);
 #endif
 }
 

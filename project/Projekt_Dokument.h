@@ -59,18 +59,25 @@ public:
     void Wache_Setzen(Wache* wache, const Wachen_Schlüssel&) { wache_ = wache; }
     // Runs the edit; one started inside another ends the program, saying
     // so. In the sanitizer build it ends the program too when the records
-    // differ from what the last edit left: something kept a way into them
-    // past its edit and wrote later, which no compiler sees.
+    // differ from what the last edit left (something kept a way into them
+    // past its edit and wrote later, which no compiler sees), and when an
+    // event loop runs inside the edit: a timer or a call queued before would
+    // write among the edit's writes, and the sum taken at its end would
+    // count that write as the edit's. A thread's write that lands while an
+    // edit runs it does not tell from the edit's.
     void Ausführen(Projekt_Änderung& änderung);
 
 private:
     // The records in place: only tests and benchmarks build their records
-    // so (testing/Dokument_Zugang.h), and they are not compared then.
+    // so (testing/Dokument_Zugang.h); no edit runs while they write, and
+    // what they wrote is the records' state when their writing ends.
     friend struct Dokument_Zugang;
+    void Vor_Ort_Beginnen() { ++vor_ort_; }
+    void Vor_Ort_Enden();
     Projekt projekt_;
     Wache* wache_ = nullptr;
     bool läuft_ = false;
-    bool vor_ort_ = false;
+    int vor_ort_ = 0;
     // The checksum of the records as the last edit left them (sanitizer
     // build only; none before the first).
     std::optional<std::size_t> stand_;

@@ -3,13 +3,16 @@
 #include "calc/Projekt_Sitzung.h"
 #include "calc/tests/protokolle_lesen.h"
 #include "common/Message.h"
+#include "common/tests/watched_messages.h"
 #include "common/Umgebung.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -331,7 +334,76 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
     }
 }
 
+namespace {
+
+// Every section without shoring and with vertical walls: each deeper than
+// 1.25 m gets the slope rule's note when the recalculation shows it.
+class Senkrecht_Ohne_Verbau final : public Projekt_Änderung {
+public:
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        for (Strang_Daten& s : p.Strang_Array)
+            for (Haltung_Daten& h : s.Haltungen) {
+                h.Verbau = 0;
+                h.BW = 90;
+            }
+    }
+};
+
+// An edit that arms a timer which writes the records it was lent.
+class Timer_Schreibt final : public Projekt_Änderung {
+public:
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        QTimer::singleShot(0, [&p] { p.Druck_Kopf.Text1 = QStringLiteral("spät"); });
+    }
+};
+
+}  // namespace
+
+// A message box lets the events run: what the recalculation tells (the slope
+// rule's note) is shown once its edit has ended, where what the box lets
+// run may start an edit of its own, as a click in the window may.
+TEST_F(Projekt_Sitzung_Test, TheRecalculationsNoteIsShownOnceItsEditHasEnded)
+{
+    Watched_Messages box;
+    Projekt_Sitzung s(env, box, env.User_Name, demo, false);
+    ASSERT_EQ(s.Öffnen(demo, true), Öffnen_Ergebnis::Geöffnet);
+    s.Dokument().Ändern(Senkrecht_Ohne_Verbau());
+    int gezeigt = 0;
+    box.While_Open = [&](const QString& titel) {
+        if (!titel.startsWith(QStringLiteral("Böschungswinkel Haltung"))) return;
+        ++gezeigt;
+        EXPECT_TRUE(s.Beschäftigt());
+        s.Dokument().Ändern(Haltungswahl({1, 1}));
+    };
+    s.Neu_Berechnen(true);
+    EXPECT_GT(gezeigt, 0);
+    EXPECT_FALSE(s.Beschäftigt());
+}
+
 #ifdef KORVAT_SANITIZE
+// The timer fires in the next event loop, the box of the slope rule's note:
+// shown after the recalculation's edit, the write lands between edits and
+// the next edit finds it, where inside the edit it would have passed for
+// the edit's own.
+TEST_F(Projekt_Sitzung_Test, ATimersWriteWhileTheNoteIsShownEndsTheProgramAtTheNextEdit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Watched_Messages box;
+    box.While_Open = [](const QString&) { QCoreApplication::processEvents(); };
+    Projekt_Sitzung s(env, box, env.User_Name, demo, false);
+    ASSERT_EQ(s.Öffnen(demo, true), Öffnen_Ergebnis::Geöffnet);
+    s.Dokument().Ändern(Senkrecht_Ohne_Verbau());
+    EXPECT_DEATH(
+        {
+            s.Dokument().Ändern(Timer_Schreibt());
+            s.Neu_Berechnen(true);
+            s.Dokument().Ändern(Haltungswahl({1, 1}));
+        },
+        "nach dem Ende der letzten Änderung");
+}
+
 // What readers are given of the protocols lies outside the records, in the
 // last run's stand: the sanitizer build counts a change of it past an edit
 // as a late write.

@@ -34,7 +34,7 @@ protected:
     // The open does not recalculate (no Berechnung): the test does.
     Umfeld_Zugang zugang{dokument, fenster, messages, cache, env, true};
     Projekt_Umfeld& u = zugang.u;
-    Projekt& projekt = Dokument_Zugang::Bearbeiten(dokument);
+    const Projekt& projekt = dokument.Daten();
     Projekt_Sperre& sperre = u.sperre;
     Berechnung_Kontext kontext;
 
@@ -51,19 +51,22 @@ protected:
         env.Program_Version = 2018.0f;
         env.Program_Version_Text = QStringLiteral("2018.0");
         env.Path_Data = dir.path();
-        projekt.Path_DIN_EN_1610_Ini = dir.path() + QStringLiteral("/DIN_EN_1610.ini");
-        Global_Vorgabe_Load(cache, quelle + QStringLiteral("/UVO.INI"), projekt.Vorgabe_Parameter,
-                            projekt.Katalog.Material_Show);
-        projekt.Massen_Datei = pfad;
-        Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
-        ASSERT_TRUE(Load_Material_List(projekt, katalog, false, false));
+        {
+            const Bearbeitung p(dokument);
+            p->Path_DIN_EN_1610_Ini = dir.path() + QStringLiteral("/DIN_EN_1610.ini");
+            Global_Vorgabe_Load(cache, quelle + QStringLiteral("/UVO.INI"), p->Vorgabe_Parameter,
+                                p->Katalog.Material_Show);
+            p->Massen_Datei = pfad;
+            Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
+            ASSERT_TRUE(Load_Material_List(*p, katalog, false, false));
+        }
 
         QString datei = pfad;
         ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
 
         kontext.messages = &messages;
         kontext.DP_Dezimalstellen = 1;
-        Sub_Berechnung_V(projekt, kontext, 0);
+        Sub_Berechnung_V(Bearbeiten(dokument), kontext, 0);
     }
     void TearDown() override { Unlock_File(sperre); }
 };
@@ -193,7 +196,7 @@ TEST_F(VolumenDemo, ZweiteRechnungGleich)
     QStringList protokolle;
     for (const Strang_Daten& strang : projekt.Strang_Array)
         for (const Haltung_Daten& h : strang.Haltungen) protokolle << h.Berechnungsprotokoll;
-    Sub_Berechnung_V(projekt, kontext, 0);
+    Sub_Berechnung_V(Bearbeiten(dokument), kontext, 0);
     QStringList wieder;
     for (const Strang_Daten& strang : projekt.Strang_Array)
         for (const Haltung_Daten& h : strang.Haltungen) wieder << h.Berechnungsprotokoll;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace message_test {
 
@@ -88,6 +90,30 @@ TEST(Message, QueueThenRuleThenDefault)
     EXPECT_EQ(msgs.Log()[1].answer, "Nein");
     msgs.Clear_Log();
     EXPECT_TRUE(msgs.Log().empty());
+}
+
+// Held (an edit runs), a message with OK alone waits, answered OK, and is
+// shown when the service is let go; a question is shown at once, after what
+// waits, as its asker needs the answer.
+TEST(Message, AHeldServiceShowsWhatNeedsNoAnswerWhenLetGo)
+{
+    Scripted_Messages msgs;
+    msgs.Halten();
+    EXPECT_EQ(Show_Message(msgs, Msg::OK + Msg::Information, "a", "Hinweis"), "OK");
+    EXPECT_EQ(Show_Message(msgs, Msg::Ausruf, "b", "Hinweis"), "OK");
+    EXPECT_TRUE(msgs.Log().empty());
+    msgs.Set_Rule("Frage", "Nein");
+    EXPECT_EQ(Show_Message(msgs, Msg::Ja_Nein + Msg::Frage, "c", "Frage"), "Nein");
+    EXPECT_EQ(Show_Message(msgs, Msg::Kritisch, "d", "Fehler"), "OK");
+    ASSERT_EQ(msgs.Log().size(), 3u);
+    msgs.Loslassen();
+    std::vector<std::string> gezeigt;
+    for (const Scripted_Messages::Eintrag& e : msgs.Log()) gezeigt.push_back(e.prompt.toStdString());
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(msgs.Log()[3].style, Msg::Kritisch | Msg::Vordergrund);
+    // Let go, each is shown at once.
+    Show_Message(msgs, Msg::OK, "e", "Hinweis");
+    EXPECT_EQ(msgs.Log().size(), 5u);
 }
 
 TEST(Message, EchoWritesToStandardError)

@@ -8,9 +8,11 @@
 class Watched_Messages : public Scripted_Messages {
 public:
     std::function<void(const QString& title)> While_Open;
-    QString Ask(int32_t style, const QString& prompt, const QString& title) override
+
+protected:
+    QString Fragen(int32_t style, const QString& prompt, const QString& title) override
     {
         if (While_Open) While_Open(title);
-        return Scripted_Messages::Ask(style, prompt, title);
+        return Scripted_Messages::Fragen(style, prompt, title);
     }
 };

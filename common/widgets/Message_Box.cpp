@@ -49,7 +49,7 @@ QByteArray Eintrag(const QString& title, const QString& prompt)
 }  // namespace hier
 }  // namespace
 
-QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QString& title)
+QString Message_Box_Service::Fragen(int32_t style, const QString& prompt, const QString& title)
 {
     // Written whole, as every output is (platform/Ausgabe_Datei.h): a reader
     // of the log finds each message whole, never half of one. A log that

@@ -14,7 +14,6 @@ class QWidget;
 class Message_Box_Service : public Message_Service {
 public:
     explicit Message_Box_Service(QWidget* parent = nullptr) : parent_(parent) {}
-    QString Ask(int32_t style, const QString& prompt, const QString& title) override;
     void Pump_Events() override;
 
     void Set_Parent(QWidget* parent) { parent_ = parent; }
@@ -28,6 +27,9 @@ public:
         log_ = log;
         log_text_.clear();
     }
+
+protected:
+    QString Fragen(int32_t style, const QString& prompt, const QString& title) override;
 
 private:
     QWidget* parent_;

@@ -21,8 +21,8 @@ namespace {
 
 class Test_Fenster : public Haltungsseite_Fenster, public Feld_Protokoll_Ziel, public Abmessungen_Anzeige {
 public:
-    Test_Fenster(Projekt& p, Haltungsseite_Modell& s) : projekt(p), seite(s) {}
-    void Set_Values() override { ::Set_Values(projekt, seite); }
+    Test_Fenster(Projekt_Dokument& d, Haltungsseite_Modell& s) : dokument(d), seite(s) {}
+    void Set_Values() override { ::Set_Values(dokument.Daten(), seite); }
     bool Set_Focus_Safe(Feld f) override
     {
         calls.push_back("Set_Focus_Safe(" + Feld_Name(f).toStdString() + ")");
@@ -37,13 +37,14 @@ public:
     void Neu_Berechnen(bool show, bool get_value) override
     {
         calls.push_back("Neu_Berechnen(" + std::to_string(show) + "," + std::to_string(get_value) + ")");
-        if (get_value) ::Get_Values(seite, projekt);
-        ::Set_Values(projekt, seite);
+        // In place, as the session's recalculation takes the fields by an edit.
+        if (get_value) ::Get_Values(seite, Bearbeiten(dokument));
+        ::Set_Values(dokument.Daten(), seite);
     }
     void Felder_Übernehmen() override
     {
         calls.push_back("Felder_Übernehmen");
-        ::Get_Values(seite, projekt, Behalten::Ja);
+        ::Get_Values(seite, Bearbeiten(dokument), Behalten::Ja);
     }
 
     void Abmessungen_Zeigen(Abmessungen_Modell& m, int32_t x, int32_t y) override
@@ -57,7 +58,7 @@ public:
         y = 900;
     }
 
-    Projekt& projekt;
+    Projekt_Dokument& dokument;
     Haltungsseite_Modell& seite;
     Calls calls;
     QString aktiv;
@@ -88,7 +89,7 @@ protected:
         aktionen.Schalter_Click(f);
     }
 
-    Test_Fenster fenster{projekt, seite};
+    Test_Fenster fenster{dokument, seite};
     Feld_Protokoll protokoll{fenster};
     Scripted_Messages messages;
     Haltungsseite_Aktionen aktionen{dokument, seite, protokoll, fenster, fenster, messages, fenster};
@@ -258,7 +259,7 @@ TEST_F(Aktionen_Test, DimensionsSwitchOnResetsWallAndDepthAndKeepsThemWhenCancel
     EXPECT_EQ(M(2).zT, 0.2f);
     EXPECT_TRUE(seite[F::A_Abmessungen].Enabled);
     // Off keeps everything and disables the button.
-    M(2).WD = 0.5f;
+    Bearbeiten(dokument)->Schacht(1, 2).WD = 0.5f;
     Klick(F::A_Check, 0);
     EXPECT_EQ(M(2).WD, 0.5f);
     EXPECT_EQ(M(2).Breite, 1.2f);

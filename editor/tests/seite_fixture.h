@@ -78,12 +78,15 @@ protected:
         projekt.Current_Strang = 1;
     }
 
+    // The records as the tests set them up in place. Once an edit of the
+    // document ran, a write goes through Bearbeiten (testing/Dokument_Zugang.h),
+    // as Zeige's does: one through these is a late write to the next edit.
     Strang_Daten& L1() { return projekt.Strang(1); }
     Haltung_Daten& H(int32_t i) { return projekt.Haltung(1, i); }
     Schacht_Daten& M(int32_t i) { return projekt.Schacht(1, i); }
     void Zeige(int32_t i)
     {
-        L1().Current_Index = i;
+        Bearbeiten(dokument)->Strang(1).Current_Index = i;
         Set_Values(projekt, seite);
     }
 

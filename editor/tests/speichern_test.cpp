@@ -67,7 +67,7 @@ struct Sitzung {
     }
     QByteArray Datei()
     {
-        Bearbeiten(dokument).Massen_Datei = QStringLiteral("/tmp/Test.Massen");
+        Bearbeiten(dokument)->Massen_Datei = QStringLiteral("/tmp/Test.Massen");
         return Projektdatei_Text(Bearbeiten(dokument), Projektdatei_Ansicht{}, QStringLiteral("2018.0"));
     }
 };
@@ -96,21 +96,25 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         SCOPED_TRACE(Feld_Name(f.feld).toStdString());
         Sitzung seite(f.demo), direkt(f.demo);
 
-        Projekt& p = Bearbeiten(seite.dokument);
-        p.Current_Strang = f.strang;
-        p.Strang(f.strang).Current_Index = f.haltung;
+        {
+            const Bearbeitung p(seite.dokument);
+            p->Current_Strang = f.strang;
+            p->Strang(f.strang).Current_Index = f.haltung;
+        }
         seite.rechnung.Set_Values();
         seite.steuerung.Fokus_Eintritt(f.feld);
         seite.seite[f.feld].Text = QString::fromUtf8(f.text);
         seite.steuerung.Fokus_Austritt(f.feld, QString());
         ASSERT_TRUE(seite.dokument.Save_Enabled());
 
-        Projekt& q = Bearbeiten(direkt.dokument);
-        q.Current_Strang = f.strang;
-        q.Strang(f.strang).Current_Index = f.haltung;
-        const float wert = static_cast<float>(Str_Val(QString::fromUtf8(f.text)));
-        if (f.haltung_feld) q.Haltung(f.strang, f.haltung).*f.haltung_feld = wert;
-        if (f.schacht_feld) q.Schacht(f.strang, f.haltung + f.schacht_versatz).*f.schacht_feld = wert;
+        {
+            const Bearbeitung q(direkt.dokument);
+            q->Current_Strang = f.strang;
+            q->Strang(f.strang).Current_Index = f.haltung;
+            const float wert = static_cast<float>(Str_Val(QString::fromUtf8(f.text)));
+            if (f.haltung_feld) q->Haltung(f.strang, f.haltung).*f.haltung_feld = wert;
+            if (f.schacht_feld) q->Schacht(f.strang, f.haltung + f.schacht_versatz).*f.schacht_feld = wert;
+        }
         direkt.rechnung.Neu_Berechnen(false, false);
 
         const QByteArray a = seite.Datei(), b = direkt.Datei();
@@ -130,9 +134,11 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
 TEST(Haltungsseite_Rechnung, ACommitRecalculatesThroughTheSessionUnderItsBusyGuard)
 {
     Sitzung s(true);
-    Projekt& p = Bearbeiten(s.dokument);
-    p.Current_Strang = 1;
-    p.Strang(1).Current_Index = 1;
+    {
+        const Bearbeitung p(s.dokument);
+        p->Current_Strang = 1;
+        p->Strang(1).Current_Index = 1;
+    }
     s.rechnung.Set_Values();
     QStringList folge;
     QObject::connect(&s.sitzung, &Projekt_Sitzung::Busy_Changed,
@@ -144,7 +150,7 @@ TEST(Haltungsseite_Rechnung, ACommitRecalculatesThroughTheSessionUnderItsBusyGua
     s.seite[F::Länge_Text].Text = QStringLiteral("17.25");
     s.steuerung.Fokus_Austritt(F::Länge_Text, QString());
     EXPECT_EQ(folge, (QStringList{QStringLiteral("an"), QStringLiteral("aus"), QStringLiteral("berechnet, gezeigt")}));
-    EXPECT_FLOAT_EQ(p.Haltung(1, 1).Länge, 17.25f);
+    EXPECT_FLOAT_EQ(s.dokument.Daten().Haltung(1, 1).Länge, 17.25f);
     EXPECT_FALSE(s.sitzung.Beschäftigt());
 }
 

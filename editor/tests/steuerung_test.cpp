@@ -17,11 +17,11 @@ namespace {
 
 class Test_Fenster : public Haltungsseite_Fenster, public Feld_Protokoll_Ziel {
 public:
-    Test_Fenster(Projekt& p, Haltungsseite_Modell& s) : projekt(p), seite(s) {}
+    Test_Fenster(Projekt_Dokument& d, Haltungsseite_Modell& s) : dokument(d), seite(s) {}
     void Set_Values() override
     {
         calls.push_back("Set_Values");
-        ::Set_Values(projekt, seite);
+        ::Set_Values(dokument.Daten(), seite);
     }
     bool Set_Focus_Safe(Feld f) override
     {
@@ -38,16 +38,17 @@ public:
     void Neu_Berechnen(bool, bool get_value) override
     {
         calls.push_back("Neu_Berechnen");
-        if (get_value) ::Get_Values(seite, projekt);
-        ::Set_Values(projekt, seite);
+        // In place, as the session's recalculation takes the fields by an edit.
+        if (get_value) ::Get_Values(seite, Bearbeiten(dokument));
+        ::Set_Values(dokument.Daten(), seite);
     }
     void Felder_Übernehmen() override
     {
         calls.push_back("Felder_Übernehmen");
-        ::Get_Values(seite, projekt, Behalten::Ja);
+        ::Get_Values(seite, Bearbeiten(dokument), Behalten::Ja);
     }
 
-    Projekt& projekt;
+    Projekt_Dokument& dokument;
     Haltungsseite_Modell& seite;
     std::vector<std::string> calls;
     QString aktiv;
@@ -75,7 +76,7 @@ protected:
         steuerung.Fokus_Austritt(f, ziel);
     }
 
-    Test_Fenster fenster{projekt, seite};
+    Test_Fenster fenster{dokument, seite};
     Feld_Protokoll protokoll{fenster};
     Scripted_Messages messages;
     Manual_Timers timers;
@@ -174,14 +175,14 @@ TEST_F(Steuerung_Test, PositiveDepthSwitchesTheManholeToDepthsAndFillsTheSharedS
 
     // Section 2: the shared inflow side takes the depth when it has none.
     for (float an : {0.0f, 3.0f}) {
-        M(2).Schachttiefe_an = an;
+        Bearbeiten(dokument)->Schacht(1, 2).Schachttiefe_an = an;
         Zeige(2);
         Tippen(F::A_Schachttiefe_Text, QStringLiteral("2.4"));
         EXPECT_FLOAT_EQ(M(2).Schachttiefe_ab, 2.4f);
         EXPECT_FLOAT_EQ(M(2).Schachttiefe_an, an > 0 ? an : 2.4f);
     }
     // The end manhole of the last section has no outflow side to fill.
-    M(4).Schachttiefe_ab = 0;
+    Bearbeiten(dokument)->Schacht(1, 4).Schachttiefe_ab = 0;
     Zeige(3);
     Tippen(F::E_Schachttiefe_Text, QStringLiteral("3.1"));
     EXPECT_FLOAT_EQ(M(4).Schachttiefe_an, 3.1f);
@@ -221,7 +222,7 @@ TEST_F(Steuerung_Test, InvertLevelFillsTheSharedSideOnlyWhenEmpty)
     EXPECT_FLOAT_EQ(M(2).Sohlhöhe_ab, 96.7f);
     EXPECT_FLOAT_EQ(M(2).Sohlhöhe_an, 96.8f);
     // The last manhole: only its inflow side.
-    M(4).Sohlhöhe_ab = 0;
+    Bearbeiten(dokument)->Schacht(1, 4).Sohlhöhe_ab = 0;
     Zeige(3);
     Tippen(F::E_Sohlhöhe_Text, QStringLiteral("95"));
     EXPECT_FLOAT_EQ(M(4).Sohlhöhe_an, 95.0f);

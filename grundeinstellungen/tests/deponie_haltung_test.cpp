@@ -156,7 +156,7 @@ TEST(DP_H_Check, OverrideOnCopiesTheProjectSettingsAndOpensTheDialog)
 
     // Off: nothing copied, no dialog, the section keeps its values.
     s.ziel.calls.clear();
-    H(s).DP_HV_Prozent = 55;
+    Bearbeiten(s.ziel.dokument)->Haltung(1, 1).DP_HV_Prozent = 55;
     DP_H_Check_Click(s.ziel, s.ziel.dokument, 0, [&] { ++geöffnet; });
     EXPECT_EQ(geöffnet, 1);
     EXPECT_FLOAT_EQ(H(s).DP_HV_Prozent, 55.0f);

@@ -56,7 +56,7 @@ struct Umgebung_Test {
     QTemporaryDir dir;
     Registry_Store registry{dir.filePath("benutzer.txt"), dir.filePath("rechner.txt")};
     Projekt_Dokument dokument{QStringLiteral("TEST")};
-    Projekt& projekt = Bearbeiten(dokument);
+    const Projekt& projekt = dokument.Daten();
     Dialoge dialoge;
     Seite seite;
     QString programm = dir.filePath("programm");
@@ -116,7 +116,7 @@ TEST(INGRADA_Verzeichnis, StartFolderIsTheFirstRecentOneThatExists)
 TEST(INGRADA_Verzeichnis, ChoiceShownRelativeAndHeldAbsolute)
 {
     Umgebung_Test u;
-    u.projekt.Massen_Datei = u.dir.filePath("projekte/Kanal.Massen");
+    Bearbeiten(u.dokument)->Massen_Datei = u.dir.filePath("projekte/Kanal.Massen");
     const QString ingrada = u.Ordner("projekte/ingrada/P1");
     u.dialoge.antworten = {ingrada};
     u.v.INGRADA_Dir_Get_Click();
@@ -164,7 +164,7 @@ TEST(INGRADA_Verzeichnis, DeletionAndKeys)
 {
     Umgebung_Test u;
     u.seite.text = QStringLiteral("/daten/ingrada");
-    u.projekt.Parameter.INGRADA_Dir = QStringLiteral("/daten/ingrada");
+    Bearbeiten(u.dokument)->Parameter.INGRADA_Dir = QStringLiteral("/daten/ingrada");
     // Delete while its button is disabled: nothing.
     u.v.INGRADA_Dir_Text_KeyUp(46);
     EXPECT_EQ(u.seite.text, QStringLiteral("/daten/ingrada"));

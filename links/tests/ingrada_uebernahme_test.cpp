@@ -318,7 +318,7 @@ TEST(INGRADA_Übernahme_Rechnung, TakenManholeReachesTheRecordsThroughTheRecalcu
     ASSERT_TRUE(Mitgelieferten_Katalog_Laden(Bearbeiten(dokument)));
     Demo_Projekt_Erzeugen(Bearbeiten(dokument));
     rechnung.Neu_Berechnen(false, false);
-    Projekt& p = Bearbeiten(dokument);
+    const Projekt& p = dokument.Daten();
     const int32_t i = p.Strang(p.Current_Strang).Current_Index;
     dokument.set_Save(false);
 

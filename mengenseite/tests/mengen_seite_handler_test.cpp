@@ -59,15 +59,17 @@ protected:
 
     void SetUp() override
     {
-        Projekt& p = Bearbeiten(dok);
-        Demo_Projekt_Erzeugen(p);
-        // Every quantity of section (i, j) is i + j / 10 (sums are easy to check).
-        for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i)
-            for (int32_t j = 1; j <= Haltungen_Im_Strang(p.Strang(i)); ++j)
-                for (const Mengen_Schlüssel_Eintrag& e : Mengen_Schlüssel)
-                    p.Haltung(i, j).*e.Quelle = static_cast<float>(i + j / 10.0);
-        p.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
-        p.Path_Standard_Lst = tmp.filePath(QStringLiteral("Standard/Standard.lst"));
+        {
+            const Bearbeitung p(dok);
+            Demo_Projekt_Erzeugen(*p);
+            // Every quantity of section (i, j) is i + j / 10 (sums are easy to check).
+            for (int32_t i = 1; i <= p->Strang_Anzahl(); ++i)
+                for (int32_t j = 1; j <= Haltungen_Im_Strang(p->Strang(i)); ++j)
+                    for (const Mengen_Schlüssel_Eintrag& e : Mengen_Schlüssel)
+                        p->Haltung(i, j).*e.Quelle = static_cast<float>(i + j / 10.0);
+            p->Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+            p->Path_Standard_Lst = tmp.filePath(QStringLiteral("Standard/Standard.lst"));
+        }
         Make_Dir(tmp.filePath(QStringLiteral("Standard")));
         Make_Dir(tmp.filePath(QStringLiteral("Benutzer")));
         dok.set_Save(false);
@@ -88,7 +90,8 @@ protected:
         m->Laden();
     }
 
-    Projekt& P() { return Bearbeiten(dok); }
+    // The records written in place for the length of the expression.
+    Bearbeitung P() { return Bearbeiten(dok); }
     Grid_Model& G() { return m->DN(); }
     int32_t Zeile(const QString& key) { return G().Find_Row(key); }
     QString Text(const QString& key, int32_t c) { return G().Cell_Text(Zeile(key), c); }
@@ -170,7 +173,7 @@ TEST_F(Mengen_Seite_Handler, UncheckingASectionTakesItOutOfItsSubtotalAndTheTota
     m->Check_Geändert(r);
     EXPECT_FLOAT_EQ(static_cast<float>(Wert(QStringLiteral("GS"), HA)), static_cast<float>(vorher - 1.2));
     EXPECT_FLOAT_EQ(static_cast<float>(Wert(QStringLiteral("ZS1"), HA)), static_cast<float>(vorher - 1.2));
-    EXPECT_EQ(P().Haltung(1, 2).aktiv, 0);
+    EXPECT_EQ(dok.Daten().Haltung(1, 2).aktiv, 0);
     EXPECT_TRUE(dok.Save_Enabled());
     EXPECT_FALSE(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)].Aktiv);
     EXPECT_EQ(Aktiv_Text(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)]), QStringLiteral("False"));
@@ -184,7 +187,7 @@ TEST_F(Mengen_Seite_Handler, ARowKeyWithoutSectionChangesNothing)
     // A notification pending while the project was replaced: the row names
     // a section the records no longer hold.
     const int32_t r = Zeile(QStringLiteral("1_5"));
-    Strang_Dimensionieren(P().Strang(1), 2);
+    Strang_Dimensionieren(P()->Strang(1), 2);
     G().Set_Cell_Checked(r, Spalte::aktiv, false);
     m->Check_Geändert(r);
     m->Doppelklick(r, Spalte::Strang);
@@ -199,7 +202,7 @@ TEST_F(Mengen_Seite_Handler, ARowKeyWithoutSectionChangesNothing)
 
 TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
 {
-    P().Strang(2).aktiv = 0;
+    P()->Strang(2).aktiv = 0;
     m->Laden();
     const int32_t r = Zeile(QStringLiteral("2_1"));
     EXPECT_EQ(m->Sel_All_Text(), Mengen_Seite_Modell::Alle_Demarkieren);
@@ -208,7 +211,7 @@ TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
     EXPECT_DOUBLE_EQ(Wert(QStringLiteral("GS"), HA), 0);
     m->Alle_Markieren_Klick();  // "alle markieren": mark
     // The sections' flags are set, also in the inactive line...
-    EXPECT_NE(P().Haltung(2, 1).aktiv, 0);
+    EXPECT_NE(dok.Daten().Haltung(2, 1).aktiv, 0);
     // ...but its locked boxes stay off ("0" as text) and count for nothing.
     EXPECT_FALSE(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)].Aktiv);
     EXPECT_EQ(Aktiv_Text(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)]), QStringLiteral("0"));
@@ -226,7 +229,7 @@ TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
 // one, ticked or not, the locked ones of an inactive line included.
 TEST_F(Mengen_Seite_Handler, SumRowsShowNoCheckBox)
 {
-    P().Strang(2).aktiv = 0;
+    P()->Strang(2).aktiv = 0;
     m->Laden();
     m->Alle_Markieren_Klick();  // unmark and mark again: the sums written anew in place
     m->Alle_Markieren_Klick();
@@ -256,11 +259,11 @@ TEST_F(Mengen_Seite_Handler, SumRowsShowNoCheckBox)
 
 TEST_F(Mengen_Seite_Handler, AnEditOutsideTheEditModeKeepsEveryPositionNumber)
 {
-    const QString ha = P().Haltung(1, 1).HA_OZ;
+    const QString ha = dok.Daten().Haltung(1, 1).HA_OZ;
     ASSERT_FALSE(ha.isEmpty());
     m->Zelle_Bearbeitet(Zeile(QStringLiteral("1_1")), Spalte::aktiv);
     m->Zelle_Löschen(Zeile(QStringLiteral("1_1")), HA_OZ, 1);
-    EXPECT_EQ(P().Haltung(1, 1).HA_OZ, ha);
+    EXPECT_EQ(dok.Daten().Haltung(1, 1).HA_OZ, ha);
     EXPECT_FALSE(dok.Save_Enabled());
 }
 
@@ -274,7 +277,7 @@ TEST_F(Mengen_Seite_Handler, TheEditModeShowsThePositionNumbersBesideTheirQuanti
     EXPECT_EQ(G().Column_Position(HA_OZ), G().Column_Position(HA) + 1);
     EXPECT_FALSE(G().Column(Spalten_Nummer(QStringLiteral("RV_OZ"))).Visible);
     EXPECT_TRUE(G().Column(Spalte::Blattnummer).Bold);
-    EXPECT_EQ(Text(QStringLiteral("1_1"), HA_OZ), P().Haltung(1, 1).HA_OZ);
+    EXPECT_EQ(Text(QStringLiteral("1_1"), HA_OZ), dok.Daten().Haltung(1, 1).HA_OZ);
     EXPECT_EQ(G().Cell_Tooltip(Zeile(QStringLiteral("1_1")), HA_OZ), Mengen_Seite_Modell::OZ_Tooltip);
     // Leaving hides all 26, whatever was shown.
     m->DA11_Werkzeug_Setzen(false);
@@ -332,8 +335,8 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASectionRowReachesTheKeptList)
         EXPECT_EQ(Text(QStringLiteral("1_2"), f.spalte), f.gezeigt) << f.spalte;
         EXPECT_EQ(m->Liste().Zeilen[static_cast<std::size_t>(r)].Zelle(f.spalte), f.gezeigt) << f.spalte;
     }
-    EXPECT_EQ(P().Haltung(1, 2).Blattnummer, 12);
-    EXPECT_EQ(P().Haltung(1, 2).Bauteil, 7);
+    EXPECT_EQ(dok.Daten().Haltung(1, 2).Blattnummer, 12);
+    EXPECT_EQ(dok.Daten().Haltung(1, 2).Bauteil, 7);
 }
 
 // Position numbers typed as tenders write them, under the mask "1122PPP":
@@ -361,14 +364,14 @@ TEST_F(Mengen_Seite_Handler, ANumberWiderThanTheMaskStaysAsTypedAndBlocksTheExpo
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.getippt.toStdString());
         Tippen(QStringLiteral("1_2"), HA_OZ, f.getippt);
-        EXPECT_EQ(P().Haltung(1, 2).HA_OZ, f.gespeichert);
-        EXPECT_EQ(P().Haltung(1, 2).HA_OZ_Fehler, f.fehler);
+        EXPECT_EQ(dok.Daten().Haltung(1, 2).HA_OZ, f.gespeichert);
+        EXPECT_EQ(dok.Daten().Haltung(1, 2).HA_OZ_Fehler, f.fehler);
         EXPECT_EQ(Text(QStringLiteral("1_2"), HA_OZ), f.gespeichert);
         EXPECT_EQ(G().Cell_Tooltip(r, HA_OZ), f.fehler.isEmpty() ? Mengen_Seite_Modell::OZ_Tooltip : f.fehler);
         EXPECT_EQ(G().Cell(r, HA_OZ).Back == Farbe_Blatt_Fehler, !f.fehler.isEmpty());
         // An error the grid shows to the keys too.
         EXPECT_EQ(G().Cell_Error(r, HA_OZ), !f.fehler.isEmpty());
-        EXPECT_EQ(DA11_Export_Planen(P()).Ablehnung,
+        EXPECT_EQ(DA11_Export_Planen(dok.Daten()).Ablehnung,
                   f.fehler.isEmpty() ? DA11_Ablehnung::Keine : DA11_Ablehnung::Ordnungszahlen);
     }
     // The number picked from a tender whose position has more digits than
@@ -376,11 +379,11 @@ TEST_F(Mengen_Seite_Handler, ANumberWiderThanTheMaskStaysAsTypedAndBlocksTheExpo
     QFile d(tmp.filePath(QStringLiteral("LV.D83")));
     ASSERT_TRUE(d.open(QIODevice::WriteOnly));
     d.close();
-    P().Parameter.D83_Datei = d.fileName();
+    P()->Parameter.D83_Datei = d.fileName();
     zeuge.gewählt = QStringLiteral("01.01.1010");
     m->Zellen_Knopf(r, HA_OZ);
-    EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.01.1010"));
-    EXPECT_EQ(P().Haltung(1, 2).HA_OZ_Fehler, Z);
+    EXPECT_EQ(dok.Daten().Haltung(1, 2).HA_OZ, QStringLiteral("01.01.1010"));
+    EXPECT_EQ(dok.Daten().Haltung(1, 2).HA_OZ_Fehler, Z);
 }
 
 TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASubtotalReachesItsGroupInTheMasksForm)
@@ -389,11 +392,11 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASubtotalReachesItsGroupInTheMasksF
     DA11_An();
     Tippen(QStringLiteral("ZS1"), HA_OZ, QStringLiteral("1.2.3"));
     for (int32_t j = 1; j <= 5; ++j) {
-        EXPECT_EQ(P().Haltung(1, j).HA_OZ, QStringLiteral("01.02.003")) << j;
+        EXPECT_EQ(dok.Daten().Haltung(1, j).HA_OZ, QStringLiteral("01.02.003")) << j;
         EXPECT_EQ(Text(QStringLiteral("1_%1").arg(j), HA_OZ), QStringLiteral("01.02.003"));
     }
     EXPECT_EQ(Text(QStringLiteral("ZS1"), HA_OZ), QString());
-    EXPECT_NE(P().Haltung(2, 1).HA_OZ, QStringLiteral("01.02.003"));
+    EXPECT_NE(dok.Daten().Haltung(2, 1).HA_OZ, QStringLiteral("01.02.003"));
     EXPECT_TRUE(dok.Save_Enabled());
 }
 
@@ -404,8 +407,8 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoTheTotalReachesEverySectionAndEmpti
     G().Set_Cell_Text(Zeile(QStringLiteral("ZS2")), HA_OZ, QStringLiteral("9"));
     Tippen(QStringLiteral("GS"), HA_OZ, QStringLiteral(" 2.1.7 "));
     for (int32_t i = 1; i <= 3; ++i)
-        for (int32_t j = 1; j <= Haltungen_Im_Strang(P().Strang(i)); ++j)
-            EXPECT_EQ(P().Haltung(i, j).HA_OZ, QStringLiteral("02.01.007"));
+        for (int32_t j = 1; j <= Haltungen_Im_Strang(dok.Daten().Strang(i)); ++j)
+            EXPECT_EQ(dok.Daten().Haltung(i, j).HA_OZ, QStringLiteral("02.01.007"));
     EXPECT_EQ(Text(QStringLiteral("ZS2"), HA_OZ), QString());
     EXPECT_EQ(Text(QStringLiteral("GS"), HA_OZ), QString());
 }
@@ -437,9 +440,9 @@ TEST_F(Mengen_Seite_Handler, DeletingClearsByRowKindAndTheResetAsksFirst)
         int32_t leer = 0;
         bool alle = true;
         for (int32_t i = 1; i <= 3; ++i)
-            for (int32_t j = 1; j <= Haltungen_Im_Strang(P().Strang(i)); ++j) {
-                if (P().Haltung(i, j).HA_OZ.isEmpty()) ++leer;
-                if (!P().Haltung(i, j).DP_OZ.isEmpty()) alle = false;
+            for (int32_t j = 1; j <= Haltungen_Im_Strang(dok.Daten().Strang(i)); ++j) {
+                if (dok.Daten().Haltung(i, j).HA_OZ.isEmpty()) ++leer;
+                if (!dok.Daten().Haltung(i, j).DP_OZ.isEmpty()) alle = false;
             }
         EXPECT_EQ(leer, f.geleert) << f.zeile.toStdString() << " " << f.spalte;
         EXPECT_EQ(alle, f.alle_oz) << f.zeile.toStdString();
@@ -453,7 +456,7 @@ TEST_F(Mengen_Seite_Handler, DeletingClearsByRowKindAndTheResetAsksFirst)
     SetUp();
     DA11_An();
     m->Zelle_Löschen(Zeile(QStringLiteral("1_1")), HA_OZ, 0);
-    EXPECT_FALSE(P().Haltung(1, 1).HA_OZ.isEmpty());
+    EXPECT_FALSE(dok.Daten().Haltung(1, 1).HA_OZ.isEmpty());
 }
 
 TEST_F(Mengen_Seite_Handler, TheKeyFilterByColumn)
@@ -486,12 +489,12 @@ TEST_F(Mengen_Seite_Handler, TheKeyFilterByColumn)
 TEST_F(Mengen_Seite_Handler, ASheetNumberBeyondSixteenBitsKeepsTheRecordsValue)
 {
     DA11_An();
-    const int16_t vorher = P().Haltung(1, 1).Blattnummer;
+    const int16_t vorher = dok.Daten().Haltung(1, 1).Blattnummer;
     Tippen(QStringLiteral("1_1"), Spalte::Blattnummer, QStringLiteral("70000"));
-    EXPECT_EQ(P().Haltung(1, 1).Blattnummer, vorher);
+    EXPECT_EQ(dok.Daten().Haltung(1, 1).Blattnummer, vorher);
     EXPECT_EQ(Text(QStringLiteral("1_1"), Spalte::Blattnummer), QString::number(vorher));
     Tippen(QStringLiteral("1_1"), Spalte::Bauteil, QStringLiteral("12abc"));
-    EXPECT_EQ(P().Haltung(1, 1).Bauteil, 12);
+    EXPECT_EQ(dok.Daten().Haltung(1, 1).Bauteil, 12);
 }
 
 // Outside the edit mode a wrong sheet number is marked as an error as a
@@ -502,13 +505,14 @@ TEST_F(Mengen_Seite_Handler, AWrongSheetNumberTellsItsReasonOutsideTheEditMode)
     const QString keine = QStringLiteral("Der Haltung ist noch keine gültige 'Blattnummer' zugewiesen worden");
     const QString doppelt = QStringLiteral("Die zugewiese 'Blattnummer' der Haltung ist nicht eindeutig");
     int16_t blatt = 100;
-    for (int32_t i = 1; i <= P().Strang_Anzahl(); ++i)
-        for (int32_t j = 1; j <= Haltungen_Im_Strang(P().Strang(i)); ++j) P().Haltung(i, j).Blattnummer = blatt++;
-    P().Haltung(1, 1).Blattnummer = 0;
-    P().Haltung(1, 2).Blattnummer = 7;
-    P().Haltung(2, 1).Blattnummer = 7;
-    P().Haltung(1, 4).Blattnummer = 0;
-    P().Haltung(1, 4).aktiv = 0;
+    for (int32_t i = 1; i <= dok.Daten().Strang_Anzahl(); ++i)
+        for (int32_t j = 1; j <= Haltungen_Im_Strang(dok.Daten().Strang(i)); ++j)
+            P()->Haltung(i, j).Blattnummer = blatt++;
+    P()->Haltung(1, 1).Blattnummer = 0;
+    P()->Haltung(1, 2).Blattnummer = 7;
+    P()->Haltung(2, 1).Blattnummer = 7;
+    P()->Haltung(1, 4).Blattnummer = 0;
+    P()->Haltung(1, 4).aktiv = 0;
     dok.Ändern(DA11_Prüfung());
     m->Laden();
     ASSERT_FALSE(m->DA11_Bearbeitung());
@@ -547,8 +551,8 @@ TEST_F(Mengen_Seite_Handler, ADoubleClickOpensTheSectionOnlyOutsideTheEditMode)
 {
     m->Doppelklick(Zeile(QStringLiteral("2_3")), Spalte::Strang);
     EXPECT_EQ(zeuge.geöffnet, std::make_pair(2, 3));
-    EXPECT_EQ(P().Current_Strang, 2);
-    EXPECT_EQ(P().Strang(2).Current_Index, 3);
+    EXPECT_EQ(dok.Daten().Current_Strang, 2);
+    EXPECT_EQ(dok.Daten().Strang(2).Current_Index, 3);
     zeuge.geöffnet = {0, 0};
     DA11_An();
     m->Doppelklick(Zeile(QStringLiteral("1_3")), Spalte::Strang);
@@ -592,16 +596,16 @@ TEST_F(Mengen_Seite_Handler, TheRowStatusCountsSummaryRows)
 TEST_F(Mengen_Seite_Handler, ThePickerNeedsAnExistingReferenceFile)
 {
     DA11_An();
-    P().Parameter.D83_Datei.clear();
+    P()->Parameter.D83_Datei.clear();
     const int32_t r = Zeile(QStringLiteral("1_2"));
     m->Zellen_Knopf(r, HA_OZ);
-    P().Parameter.D83_Datei = tmp.filePath(QStringLiteral("fehlt.D83"));
+    P()->Parameter.D83_Datei = tmp.filePath(QStringLiteral("fehlt.D83"));
     m->Zellen_Knopf(r, HA_OZ);
     ASSERT_EQ(messages.Log().size(), 2u);
     EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral(" Sie haben noch keine D83-Referenz-Datei gewählt!"));
     EXPECT_TRUE(messages.Log()[1].prompt.endsWith(QStringLiteral(" kann nicht gefunden werden!")));
     EXPECT_EQ(zeuge.picker, 0);
-    QFile d(P().Parameter.D83_Datei);
+    QFile d(dok.Daten().Parameter.D83_Datei);
     ASSERT_TRUE(d.open(QIODevice::WriteOnly));
     d.close();
     zeuge.gewählt = QStringLiteral("01.02.003");
@@ -618,8 +622,8 @@ TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
     QFile d(tmp.filePath(QStringLiteral("LV.D83")));
     ASSERT_TRUE(d.open(QIODevice::WriteOnly));
     d.close();
-    P().Parameter.D83_Datei = d.fileName();
-    P().Haltung(1, 2).HA_OZ.clear();
+    P()->Parameter.D83_Datei = d.fileName();
+    P()->Haltung(1, 2).HA_OZ.clear();
     m->Laden();
     DA11_An();
     const int32_t r = Zeile(QStringLiteral("1_2"));
@@ -630,7 +634,7 @@ TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
     EXPECT_EQ(zeuge.zelle, QString());  // opened on the cell's own number
     EXPECT_EQ(zeuge.abgebrochen, 1);
     EXPECT_EQ(Text(QStringLiteral("1_2"), HA_OZ), QStringLiteral("01.03.005"));
-    EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
+    EXPECT_EQ(dok.Daten().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
     for (int32_t c = 1; c <= G().Column_Count(); ++c) {
         if (c != HA_OZ) {
             EXPECT_NE(G().Cell_Text(r, c), QStringLiteral("01.03.005")) << c;
@@ -641,9 +645,9 @@ TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
     zeuge.gewählt.clear();
     m->Zellen_Knopf(r, HA_OZ);
     EXPECT_EQ(zeuge.zelle, QStringLiteral("01.03.005"));
-    EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
+    EXPECT_EQ(dok.Daten().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
     m->Zellen_Knopf(Zeile(QStringLiteral("1_3")), HA_OZ);
-    EXPECT_EQ(P().Haltung(1, 3).HA_OZ, Text(QStringLiteral("1_3"), HA_OZ));
+    EXPECT_EQ(dok.Daten().Haltung(1, 3).HA_OZ, Text(QStringLiteral("1_3"), HA_OZ));
     EXPECT_EQ(zeuge.abgebrochen, 1);
 }
 
@@ -657,11 +661,11 @@ TEST_F(Mengen_Seite_Handler, TheToolsAskFirst)
     };
     for (const Fall& f : {Fall{QStringLiteral("Standard_load"), 2, Antwort::Nein, false},
                           Fall{QStringLiteral("Standard_load"), 2, Antwort::Ja, true}}) {
-        QFile::remove(P().Path_Standard_Lst);
+        QFile::remove(dok.Daten().Path_Standard_Lst);
         messages.Clear_Log();
         messages.Queue_Answer(f.antwort);
         m->Werkzeug(f.werkzeug, f.knopf);
-        EXPECT_EQ(File_Exists(P().Path_Standard_Lst), f.datei);
+        EXPECT_EQ(File_Exists(dok.Daten().Path_Standard_Lst), f.datei);
         EXPECT_EQ(messages.Log()[0].style & Msg::Zweiter, Msg::Zweiter);  // "Nein" preselected
         if (f.datei) {
             ASSERT_EQ(messages.Log().size(), 2u);
@@ -678,7 +682,7 @@ TEST_F(Mengen_Seite_Handler, TheUserViewStartsAsACopyOfTheStandard)
     EXPECT_TRUE(messages.Log()[0].prompt.contains(m->User_Lst()));
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Benutzer-Definition"));
     // A hand-typed standard view: the HA column hidden and moved to the front.
-    QFile f(P().Path_Standard_Lst);
+    QFile f(dok.Daten().Path_Standard_Lst);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Allgemein]\r\nCurrentRow_Key=\r\nHScrollPos=0\r\n[HA]\r\nPosition=1\r\nVisible=0\r\nWidth=77\r\n");
     f.close();
@@ -693,7 +697,7 @@ TEST_F(Mengen_Seite_Handler, TheUserViewStartsAsACopyOfTheStandard)
 TEST_F(Mengen_Seite_Handler, AStandardViewThatCannotBeWrittenIsNotReportedAsSaved)
 {
     const QString ordner = tmp.filePath(QStringLiteral("Standard"));
-    QFile alt(P().Path_Standard_Lst);
+    QFile alt(dok.Daten().Path_Standard_Lst);
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
     alt.write("[Allgemein]\r\nCurrentRow_Key=\r\n");
     alt.close();
@@ -703,7 +707,7 @@ TEST_F(Mengen_Seite_Handler, AStandardViewThatCannotBeWrittenIsNotReportedAsSave
         m->Liste_Standard_Save();
         for (const auto& e : messages.Log()) EXPECT_FALSE(e.prompt.contains(QStringLiteral("wurde gespeichert")));
         // The old view is still there, whole.
-        EXPECT_TRUE(File_Exists(P().Path_Standard_Lst));
+        EXPECT_TRUE(File_Exists(dok.Daten().Path_Standard_Lst));
         QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 }

@@ -5,6 +5,7 @@
 #include "project/Projekt_Dokument.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -46,10 +47,10 @@ protected:
     Projekt_Dokument dokument{QStringLiteral("TEST")};
     void SetUp() override
     {
-        Projekt& p = Bearbeiten(dokument);
-        p.Strang_Array.resize(2);
-        Strang_Dimensionieren(p.Strang(1), 2);
-        Strang_Dimensionieren(p.Strang(2), 3);
+        const Bearbeitung p(dokument);
+        p->Strang_Array.resize(2);
+        Strang_Dimensionieren(p->Strang(1), 2);
+        Strang_Dimensionieren(p->Strang(2), 3);
     }
     const Projekt& Daten() const { return dokument.Daten(); }
 };
@@ -94,8 +95,8 @@ TEST_F(ProjektÄnderung, TheDocumentTellsEachKindAsItSays)
 // has two sections.
 TEST_F(ProjektÄnderung, PlacesOutsideTheRecordsChangeNothing)
 {
-    Bearbeiten(dokument).Current_Strang = 1;
-    Bearbeiten(dokument).Strang(1).Current_Index = 1;
+    Bearbeiten(dokument)->Current_Strang = 1;
+    Bearbeiten(dokument)->Strang(1).Current_Index = 1;
     for (const Haltung_Ort ort : {Haltung_Ort{3, 1}, Haltung_Ort{1, 3}, Haltung_Ort{0, 1}, Haltung_Ort{1, 0}}) {
         dokument.Ändern(Haltungswahl(ort));
         EXPECT_EQ(Daten().Current_Strang, 1);
@@ -110,10 +111,13 @@ TEST_F(ProjektÄnderung, PlacesOutsideTheRecordsChangeNothing)
 // from what the section holds; an empty value keeps the section's own.
 TEST_F(ProjektÄnderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
 {
-    Haltung_Daten& h = Bearbeiten(dokument).Haltung(2, 1);
-    h.Bauteil = 4;
-    h.Blattnummer = 7;
-    h.OZ(2) = QStringLiteral("01.02");
+    {
+        const Bearbeitung p(dokument);
+        Haltung_Daten& h = p->Haltung(2, 1);
+        h.Bauteil = 4;
+        h.Blattnummer = 7;
+        h.OZ(2) = QStringLiteral("01.02");
+    }
     struct Fall {
         const char* name;
         std::vector<Positionsnummern> werte;
@@ -210,8 +214,7 @@ TEST(ProjektÄnderungAllein, AWriteKeptPastItsEditEndsTheProgramAtTheNextEdit)
     EXPECT_DEATH(dokument.Ändern(Haltungswahl({1, 1})), "nach dem Ende der letzten Änderung");
 }
 
-// One line of one section, made by an edit: records written in place are
-// not compared.
+// One line of one section, made by an edit.
 class Anlegen final : public Projekt_Änderung {
 public:
     void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
@@ -220,6 +223,57 @@ public:
         Strang_Dimensionieren(projekt.Strang(1), 1);
     }
 };
+
+// The tests' key writes the records in place and takes what it wrote for
+// their state when its writing ends: the check stays on around a test's own
+// writes, and a write after them, through a reference kept past the key
+// too, ends the program at the next edit.
+TEST(ProjektÄnderungAllein, TheTestsKeyKeepsTheCheckOnAroundItsWrites)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    dokument.Ändern(Anlegen());
+    Bearbeiten(dokument)->Current_Strang = 1;
+    {
+        const Bearbeitung p(dokument);
+        p->Strang(1).Bezeichnung = QStringLiteral("Nord");
+    }
+    dokument.Ändern(Haltungswahl({1, 1}));
+    Projekt& behalten = Bearbeiten(dokument);
+    behalten.Strang(1).Bezeichnung = QStringLiteral("Süd");
+    EXPECT_DEATH(dokument.Ändern(Haltungswahl({1, 1})), "nach dem Ende der letzten Änderung");
+}
+
+// An edit that lets the events run, as a message box or a wait would.
+class Mit_Ereignissen final : public Projekt_Änderung {
+public:
+    explicit Mit_Ereignissen(std::function<void()> laufen) : laufen_(std::move(laufen)) {}
+    void Ausführen(Projekt&, Dokument_Schlüssel) override { laufen_(); }
+
+private:
+    std::function<void()> laufen_;
+};
+
+// Inside an edit no event runs: a timer or a queued call would write among
+// the edit's writes, where the sum at its end would take that write for the
+// edit's. Whether the loop waits or only takes what is pending.
+TEST(ProjektÄnderungAllein, AnEventLoopInsideAnEditEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    EXPECT_DEATH(dokument.Ändern(Mit_Ereignissen([] { QCoreApplication::processEvents(); })),
+                 "Ereignisschleife lief in einer Änderung");
+    EXPECT_DEATH(dokument.Ändern(Mit_Ereignissen([] {
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, &QEventLoop::quit);
+        schleife.exec();
+    })),
+                 "Ereignisschleife lief in einer Änderung");
+    // Between edits they run as ever.
+    dokument.Ändern(Haltungswahl({1, 1}));
+    QCoreApplication::processEvents();
+    dokument.Ändern(Haltungswahl({1, 1}));
+}
 
 // An edit that hands the records it was lent to what runs after it.
 class Weitergeben final : public Projekt_Änderung {

@@ -76,12 +76,15 @@ protected:
     QString Gespeichert(const QString& name)
     {
         Sub_New(u);
-        projekt.Strang_Array.resize(2);
-        projekt.Strang(2).aktiv = -1;
-        projekt.Strang(2).Bezeichnung = QStringLiteral("Süd");
-        Strang_Dimensionieren(projekt.Strang(2), 3);
-        projekt.Strang(2).Current_Index = 2;
-        projekt.Haltung(1, 1).Länge = 12.5f;
+        {
+            const Bearbeitung p(dokument);
+            p->Strang_Array.resize(2);
+            p->Strang(2).aktiv = -1;
+            p->Strang(2).Bezeichnung = QStringLiteral("Süd");
+            Strang_Dimensionieren(p->Strang(2), 3);
+            p->Strang(2).Current_Index = 2;
+            p->Haltung(1, 1).Länge = 12.5f;
+        }
         const QString pfad = Pfad(name);
         EXPECT_TRUE(Sub_Save(u, pfad));
         return pfad;
@@ -104,7 +107,7 @@ mode_t Modus(const QString& pfad)
 
 TEST_F(Projekt_Befehle_Test, NewProjectHasOneLineAndIsModified)
 {
-    projekt.Deponie.Berechnung = 1;
+    Bearbeiten(dokument)->Deponie.Berechnung = 1;
     ASSERT_TRUE(Sub_New(u));
     EXPECT_EQ(projekt.Strang_Anzahl(), 1);
     EXPECT_EQ(projekt.Strang(1).Bezeichnung, QStringLiteral("Strang_1"));
@@ -135,7 +138,7 @@ TEST_F(Projekt_Befehle_Test, FirstSaveCreatesLogWithoutBackupSecondKeepsTheFirst
     EXPECT_EQ(Ini_Read(QStringLiteral("Open"), QStringLiteral("Path"), projekt.Path_DIN_EN_1610_Ini), dir.path());
 
     const QByteArray erster = Inhalt(pfad);
-    projekt.Haltung(1, 1).Länge = 99;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 99;
     dokument.set_Save(true);
     ASSERT_TRUE(Sub_Save(u, QString()));
     EXPECT_EQ(Inhalt(backup), erster);
@@ -147,7 +150,7 @@ TEST_F(Projekt_Befehle_Test, FirstSaveCreatesLogWithoutBackupSecondKeepsTheFirst
 TEST_F(Projekt_Befehle_Test, FailedSavesKeepFileAndBackupAndTheModifiedFlag)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
-    projekt.Haltung(1, 1).Länge = 20;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 20;
     ASSERT_TRUE(Sub_Save(u, QString()));
     const QByteArray datei = Inhalt(pfad);
     const QByteArray backup = Inhalt(Pfad(QStringLiteral("a.XXX")));
@@ -158,7 +161,7 @@ TEST_F(Projekt_Befehle_Test, FailedSavesKeepFileAndBackupAndTheModifiedFlag)
         return s == Speicher_Schritt::Schreiben ? Speicher_Eingriff::Fehler : Speicher_Eingriff::Keiner;
     });
     u.Speicher = &schritte;
-    projekt.Haltung(1, 1).Länge = 30;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 30;
     for (int versuch = 0; versuch < 2; ++versuch) {
         dokument.set_Save(true);
         messages.Clear_Log();
@@ -373,7 +376,7 @@ TEST_F(Projekt_Befehle_Test, ARelativeNameOpensAsTheAbsolutePathOfTheFile)
 TEST_F(Projekt_Befehle_Test, BackupOpensUnderTheProjectNameMarkedModified)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
-    projekt.Haltung(1, 1).Länge = 77;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 77;
     ASSERT_TRUE(Sub_Save(u, QString()));
     QString datei = Pfad(QStringLiteral("a.XXX"));
     ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
@@ -641,32 +644,35 @@ TEST_F(Projekt_Befehle_Test, TheStartsNewProjectAsksNoSaveQuestion)
 TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
 {
     Sub_New(u);
-    Strang_Dimensionieren(projekt.Strang(1), 2);
-    projekt.Strang(1).Current_Index = 2;
-    projekt.Strang(1).aktiv = 0;
-    projekt.Strang(1).Bezeichnung = QStringLiteral("Nord – Ästeweg");
-    // A distinct value in every stored input of every record.
-    int k = 0;
-    auto füllen = [&k](auto& r, const auto& felder) {
-        for (const auto& f : felder) {
-            if (f.Rolle != Feld_Rolle::Eingabe) continue;
-            ++k;
-            if (f.Typ == Feld_Typ::Text)
-                Feld_Setzen(r, f, QStringLiteral("Text ß%1").arg(k));
-            else if (f.Typ == Feld_Typ::F32)
-                Feld_Zahl_Setzen(r, f, k + 0.25);
-            else
-                Feld_Zahl_Setzen(r, f, k);
-        }
-    };
-    for (Schacht_Daten& s : projekt.Strang(1).Schächte) füllen(s, Schacht_Felder());
-    projekt.Schacht(1, 2).V_Check = 0;  // an inner manhole never counts on its own
-    for (Haltung_Daten& h : projekt.Strang(1).Haltungen) füllen(h, Haltung_Felder());
-    projekt.Parameter.DA11_Auftrag = QStringLiteral("Auftrag 7");
-    projekt.Druck_Kopf.Text3 = QStringLiteral("Titel");
-    projekt.Deponie.Berechnung = 1;
-    projekt.Deponie.BV_Prozent = 42.5f;
-    projekt.Current_List_Index = QStringLiteral("K12");
+    {
+        const Bearbeitung p(dokument);
+        Strang_Dimensionieren(p->Strang(1), 2);
+        p->Strang(1).Current_Index = 2;
+        p->Strang(1).aktiv = 0;
+        p->Strang(1).Bezeichnung = QStringLiteral("Nord – Ästeweg");
+        // A distinct value in every stored input of every record.
+        int k = 0;
+        auto füllen = [&k](auto& r, const auto& felder) {
+            for (const auto& f : felder) {
+                if (f.Rolle != Feld_Rolle::Eingabe) continue;
+                ++k;
+                if (f.Typ == Feld_Typ::Text)
+                    Feld_Setzen(r, f, QStringLiteral("Text ß%1").arg(k));
+                else if (f.Typ == Feld_Typ::F32)
+                    Feld_Zahl_Setzen(r, f, k + 0.25);
+                else
+                    Feld_Zahl_Setzen(r, f, k);
+            }
+        };
+        for (Schacht_Daten& s : p->Strang(1).Schächte) füllen(s, Schacht_Felder());
+        p->Schacht(1, 2).V_Check = 0;  // an inner manhole never counts on its own
+        for (Haltung_Daten& h : p->Strang(1).Haltungen) füllen(h, Haltung_Felder());
+        p->Parameter.DA11_Auftrag = QStringLiteral("Auftrag 7");
+        p->Druck_Kopf.Text3 = QStringLiteral("Titel");
+        p->Deponie.Berechnung = 1;
+        p->Deponie.BV_Prozent = 42.5f;
+        p->Current_List_Index = QStringLiteral("K12");
+    }
     dokument.set_INGRADA_Dir_Text(QStringLiteral(".\\ingrada"));
     dokument.set_Gruppierung(5);
     dokument.set_Tab_Index(3);
@@ -721,7 +727,7 @@ TEST_F(Projekt_Befehle_Test, AFileTheUserMayNotWriteIsNeverReplaced)
         ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0444), 0);
         const QByteArray alt = Inhalt(pfad);
         const QStringList vorher = Einträge();
-        projekt.Haltung(1, 1).Länge = 77.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 77.0f;
         dokument.set_Save(true);
         messages.Clear_Log();
 
@@ -854,7 +860,7 @@ TEST_F(Projekt_Befehle_Test, ABackupTheUserMayNotWriteEndsTheSave)
         ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0444), 0);
         const QByteArray alt = Inhalt(pfad), alt_backup = Inhalt(backup);
         const QStringList vorher = Einträge();
-        projekt.Haltung(1, 1).Länge = 77.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 77.0f;
         dokument.set_Save(true);
         messages.Clear_Log();
         EXPECT_FALSE(Sub_Save(u, QString()));

@@ -63,7 +63,7 @@ protected:
     QString Gespeichert(const QString& name)
     {
         Sub_New(u);
-        projekt.Haltung(1, 1).Länge = 12.5f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 12.5f;
         const QString pfad = Pfad(name);
         EXPECT_TRUE(Sub_Save(u, pfad));
         return pfad;
@@ -97,14 +97,14 @@ TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectU
             const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
             const QString backup = Pfad(QStringLiteral("a.XXX"));
             const QByteArray erste = Inhalt(pfad);
-            projekt.Haltung(1, 1).Länge = 66.0f;
+            Bearbeiten(dokument)->Haltung(1, 1).Länge = 66.0f;
             dokument.set_Save(true);
             ASSERT_TRUE(Sub_Save(u, QString()));
             const QByteArray alt = Inhalt(pfad);
             ASSERT_EQ(Inhalt(backup), erste);
             const std::string fall =
                 std::to_string(static_cast<int>(eingriff)) + "/" + std::to_string(static_cast<int>(schritt));
-            projekt.Haltung(1, 1).Länge = 77.0f;
+            Bearbeiten(dokument)->Haltung(1, 1).Länge = 77.0f;
             dokument.set_Save(true);
             messages.Clear_Log();
             Eingriff_Schritte schritte(
@@ -208,7 +208,7 @@ TEST_F(Projekt_Speichern_Test, AProjectFileThatIsALinkIsSavedIntoTheFileItNamesA
     ASSERT_TRUE(QFile::link(echt, link));
     QString name = link;
     ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
-    projekt.Haltung(1, 1).Länge = 33.0f;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 33.0f;
     dokument.set_Save(true);
     const QByteArray alt = Inhalt(echt);
     ASSERT_TRUE(Sub_Save(u, QString()));
@@ -228,7 +228,7 @@ TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSav
 {
     for (const bool mit_öffnen : {true, false}) {
         const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
-        projekt.Haltung(1, 1).Länge = 44.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 44.0f;
         dokument.set_Save(true);
         Eingriff_Schritte schritte([](Speicher_Schritt s) {
             return s == Speicher_Schritt::Sperren ? Speicher_Eingriff::Abbruch : Speicher_Eingriff::Keiner;
@@ -306,7 +306,7 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameWhoseTargetWasMovedAsidePutsTheProje
         const QString backup = Pfad(QStringLiteral("Kanal.XXX"));
         const QByteArray alt = Inhalt(pfad);
         const QByteArray backup_vorher = Inhalt(backup);
-        projekt.Haltung(1, 1).Länge = 77.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 77.0f;
         dokument.set_Save(true);
         Zwischenspeicher cache;
         Beiseite_Schritte schritte(fall.art, cache);
@@ -371,12 +371,12 @@ TEST_F(Projekt_Speichern_Test, AFailedRenameThroughAFuseViewPutsTheProjectBack)
 {
     Durch_Fuse_Sicht([&](const QString& echt, const QString& sicht) {
         Sub_New(u);
-        projekt.Haltung(1, 1).Länge = 12.5f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 12.5f;
         const QString pfad = sicht + QStringLiteral("/Kanal.Massen");
         ASSERT_TRUE(Sub_Save(u, pfad));
         const QString direkt = echt + QStringLiteral("/Kanal.Massen");
         const QByteArray alt = Inhalt(direkt);
-        projekt.Haltung(1, 1).Länge = 77.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 77.0f;
         dokument.set_Save(true);
         Sicht_Schritte schritte(echt);
         u.Speicher = &schritte;
@@ -459,7 +459,7 @@ TEST_F(Projekt_Speichern_Test, AFileChangedUnderTheOpenProjectIsNotOverwrittenUn
             }
             case Was::Entfernt: ASSERT_TRUE(QFile::remove(pfad)); break;
             }
-            projekt.Haltung(1, 1).Länge = 88.0f;
+            Bearbeiten(dokument)->Haltung(1, 1).Länge = 88.0f;
             dokument.set_Save(true);
             messages.Clear_Log();
             u.Batch_Modus = art == Antwort_Art::Stapel;
@@ -493,7 +493,7 @@ TEST_F(Projekt_Speichern_Test, AFileChangedUnderTheOpenProjectIsNotOverwrittenUn
                 }
                 // Nor does the end write its view into another's file.
                 dokument.set_Save(false);
-                projekt.Current_List_Index = QStringLiteral("Strang 1, Haltung 1 bis 9");
+                Bearbeiten(dokument)->Current_List_Index = QStringLiteral("Strang 1, Haltung 1 bis 9");
                 Ansicht_Schreiben(u);
                 EXPECT_EQ(QFileInfo::exists(pfad), fall.was != Was::Entfernt);
                 if (fall.was != Was::Entfernt) {
@@ -526,7 +526,7 @@ TEST_F(Projekt_Speichern_Test, ASaveByRootKeepsTheOwner)
                 ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), benutzer, benutzer), 0);
             }
         }
-        projekt.Haltung(1, 1).Länge = 55.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 55.0f;
         dokument.set_Save(true);
         ASSERT_TRUE(Sub_Save(u, QString()));
         for (const QString& datei : {pfad, log, backup}) {
@@ -556,7 +556,7 @@ TEST_F(Projekt_Speichern_Test, ASaveThatTheStickyBitForbidsMakesNothing)
     ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0666), 0);
     const QByteArray alt = Inhalt(pfad);
     const QStringList vorher = QDir(geteilt).entryList(QDir::Files | QDir::Hidden);
-    projekt.Haltung(1, 1).Länge = 99.0f;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 99.0f;
     dokument.set_Save(true);
     messages.Clear_Log();
     Run_Unprivileged(Pfad(QStringLiteral("heim")), [&] {
@@ -576,7 +576,7 @@ TEST_F(Projekt_Speichern_Test, ASaveThatTheStickyBitForbidsMakesNothing)
 TEST_F(Projekt_Speichern_Test, AFailedFirstSaveSpeaksOfNoEarlierFile)
 {
     Sub_New(u);
-    projekt.Haltung(1, 1).Länge = 12.5f;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 12.5f;
     const QString pfad = Pfad(QStringLiteral("Neu.Massen"));
     Zwischenspeicher cache;
     Beiseite_Schritte schritte(Beiseite_Schritte::Art::Nichts, cache);
@@ -624,13 +624,13 @@ TEST_F(Projekt_Speichern_Test, ABackupCopyCutOffLeavesThePreviousBackup)
         const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
         const QString backup = Pfad(QStringLiteral("a.XXX"));
         const QByteArray erste = Inhalt(pfad);
-        projekt.Haltung(1, 1).Länge = 33.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 33.0f;
         dokument.set_Save(true);
         ASSERT_TRUE(Sub_Save(u, QString()));
         const QByteArray zweite = Inhalt(pfad);
         ASSERT_EQ(Inhalt(backup), erste);
         ASSERT_NE(zweite, erste);
-        projekt.Haltung(1, 1).Länge = 44.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge = 44.0f;
         dokument.set_Save(true);
         messages.Clear_Log();
         Ohne_Links_Schritte schritte(kopie);
@@ -668,7 +668,7 @@ TEST_F(Projekt_Speichern_Test, ASaveKeepsTheModeAndGroupOfTheProjectAndItsLog)
         ASSERT_EQ(::chown(name.constData(), static_cast<uid_t>(-1), datei == pfad ? gruppe : ::getegid()), 0);
         ASSERT_EQ(::chmod(name.constData(), datei == pfad ? 0664 : 0600), 0);
     }
-    projekt.Haltung(1, 1).Länge = 55.0f;
+    Bearbeiten(dokument)->Haltung(1, 1).Länge = 55.0f;
     dokument.set_Save(true);
     ASSERT_TRUE(Sub_Save(u, QString()));
     EXPECT_TRUE(Inhalt(pfad).contains("=55"));
@@ -691,7 +691,7 @@ TEST_F(Projekt_Speichern_Test, ALogThatMayNotBeWrittenIsToldOnceAndTheSaveStands
     Run_Unprivileged(dir.path(), [&] {
         ASSERT_TRUE(QFile::setPermissions(log, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         for (const float länge : {61.0f, 62.0f}) {
-            projekt.Haltung(1, 1).Länge = länge;
+            Bearbeiten(dokument)->Haltung(1, 1).Länge = länge;
             dokument.set_Save(true);
             EXPECT_TRUE(Sub_Save(u, QString()));
             EXPECT_TRUE(Inhalt(pfad).contains("=" + QByteArray::number(länge, 'f', 0)));
@@ -956,7 +956,7 @@ TEST_F(Speichern_Ohne_Ereignisse, ZwischenErstemSchreibenUndUmbenennenLäuftKein
          [&] {
              dokument.set_Save(false);
              // A value of another length: the file is written anew, not in place.
-             projekt.Current_List_Index = QStringLiteral("Strang 1, Haltung 1 bis 3");
+             Bearbeiten(dokument)->Current_List_Index = QStringLiteral("Strang 1, Haltung 1 bis 3");
              Unlock_File(sperre);
              Ansicht_Schreiben(u);
          }},
@@ -964,7 +964,7 @@ TEST_F(Speichern_Ohne_Ereignisse, ZwischenErstemSchreibenUndUmbenennenLäuftKein
     Sub_New(u);
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.was);
-        projekt.Haltung(1, 1).Länge += 1.0f;
+        Bearbeiten(dokument)->Haltung(1, 1).Länge += 1.0f;
         dokument.set_Save(true);
         QCoreApplication::sendPostedEvents(&wache);
         wache.gelaufen = wache.erste_schreibvorgänge = 0;

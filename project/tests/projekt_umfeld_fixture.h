@@ -115,7 +115,7 @@ protected:
     Umgebung env;
     Umfeld_Zugang zugang{dokument, fenster, messages, cache, env};
     Projekt_Umfeld& u = zugang.u;
-    Projekt& projekt = Dokument_Zugang::Bearbeiten(dokument);
+    const Projekt& projekt = dokument.Daten();
     Projekt_Sperre& sperre = u.sperre;
 
     void SetUp() override
@@ -123,9 +123,10 @@ protected:
         env.User_Name = QStringLiteral("TESTER");
         env.Program_Version = 2018.0f;
         env.Program_Version_Text = QStringLiteral("2018.0");
-        projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
-        projekt.Path_DIN_EN_1610_Ini = Pfad(QStringLiteral("DIN_EN_1610.ini"));
-        projekt.Path_Demo_Projekt = Pfad(QStringLiteral("Demo/Demo.Massen"));
+        const Bearbeitung p(dokument);
+        p->Vorgabe_Parameter = Vorgabe_Eingebaut();
+        p->Path_DIN_EN_1610_Ini = Pfad(QStringLiteral("DIN_EN_1610.ini"));
+        p->Path_Demo_Projekt = Pfad(QStringLiteral("Demo/Demo.Massen"));
     }
 
     QString Pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }

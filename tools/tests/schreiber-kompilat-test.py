@@ -73,9 +73,9 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 ||int Lesen(const Projekt_Dokument& d) { return d.Daten().Current_Strang; }|0
 ||struct Dokument_Zugang {\n    static int Lesen(Projekt_Dokument& d) { return d.projekt_.Lesen().Current_Strang; }\n};|1
 ||struct Dokument_Zugang {\n    static void Schreiben(Projekt_Dokument& d) { d.projekt_.projekt_.Current_Strang = 1; }\n};|1
-||test:#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|0
-||#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
-||#define ZUGANG "testing/Dokument_Zugang.h"\n#include ZUGANG\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
+||test:#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d)->Current_Strang = 1; }|0
+||#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d)->Current_Strang = 1; }|1
+||#define ZUGANG "testing/Dokument_Zugang.h"\n#include ZUGANG\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d)->Current_Strang = 1; }|1
 """
 
 

@@ -222,7 +222,7 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
         dialog.aufträge.clear();
         const int32_t aufbauten = seite.Modell().Aufbauten();
         // Written into the records without a signal, as the list page's cells write them.
-        Bearbeiten(fenster->Dokument()).Haltung(1, 1).aktiv = s == 1 ? 0 : 1;
+        Bearbeiten(fenster->Dokument())->Haltung(1, 1).aktiv = s == 1 ? 0 : 1;
         Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
         ASSERT_EQ(dialog.aufträge.size(), 1u);
         // The page's grid was not filled for the print; the list built from the records holds the change.
@@ -242,7 +242,7 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
     Skript_Dialog dialog;
     Leiste().Dialog_Dienst = &dialog;
     auto& liste_seite = fenster->Mengenseite();
-    Bearbeiten(fenster->Dokument()).Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
+    Bearbeiten(fenster->Dokument())->Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
     struct Fall {
         int32_t seite;
         bool da11;
@@ -278,14 +278,16 @@ TEST_F(DruckLeiste, DerDA11ExportNachDerErgebnislisteAufSeiteEinsZeigtDieListeWi
     const std::size_t gezeigt = static_cast<std::size_t>(seite.DN().Row_Count());
     fenster->set_Tab_Index(1);
     // Page 1 leaves line 1 with one section and a sheet number the checks refuse.
-    Projekt& p = Bearbeiten(fenster->Dokument());
-    ASSERT_GT(Haltungen_Im_Strang(p.Strang(1)), 1);
-    p.Strang(1).Anzahl_Haltung = 1;
-    p.Strang(1).Current_Index = 1;
-    ASSERT_NE(p.Strang(1).aktiv, 0);
-    ASSERT_NE(p.Haltung(1, 1).aktiv, 0);
-    p.Haltung(1, 1).Blattnummer_Fehler = QStringLiteral("Blattnummer fehlt");
-    p.Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
+    {
+        const Bearbeitung p(fenster->Dokument());
+        ASSERT_GT(Haltungen_Im_Strang(p->Strang(1)), 1);
+        p->Strang(1).Anzahl_Haltung = 1;
+        p->Strang(1).Current_Index = 1;
+        ASSERT_NE(p->Strang(1).aktiv, 0);
+        ASSERT_NE(p->Haltung(1, 1).aktiv, 0);
+        p->Haltung(1, 1).Blattnummer_Fehler = QStringLiteral("Blattnummer fehlt");
+        p->Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
+    }
     Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
     ASSERT_LT(fenster->Sitzung().Gebaute_Liste().Zeilen.size(), gezeigt);
     messages.Clear_Log();

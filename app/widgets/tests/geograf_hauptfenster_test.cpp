@@ -1,6 +1,5 @@
 // A section picked in GEOgraf through the stand-in library reaches the
 // section page of the main window and the records.
-#include "testing/Dokument_Zugang.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Registry.h"
 #include "links/widgets/INGRADA_Anschluss.h"
@@ -62,7 +61,7 @@ TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
 
     DIN_EN_1610& fenster = Fenster_Öffnen(projekt);
     fenster.set_Tab_Index(2);
-    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(Bearbeiten(fenster.Dokument()));
+    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(fenster.Dokument().Daten());
     for (int32_t i = 1; i <= t.KSch.Anzahl; ++i) t.KSch.Array[size_t(i)].Ident.prepend(QStringLiteral("I-"));
     for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
         auto& h = t.KHal.Array[size_t(i)];
@@ -104,7 +103,7 @@ TEST_F(GG_Hauptfenster_Pick, AManholeNameUsedInTheLineIsToldAndNotTaken)
     Skript("PUNKTNUMMER=" + belegt.toLatin1() + "\n");
     ASSERT_FALSE(HasFatalFailure());
 
-    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(Bearbeiten(fenster.Dokument()));
+    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(fenster.Dokument().Daten());
     INGRADA_Anschluss& a = seiten->Platz2.INGRADA();
     a.Listen().Tabellen_Quelle([&t]() -> const INGRADA_Tabellen& { return t; });
     Ein_GEOgraf gg;

@@ -30,14 +30,14 @@ struct INGRADA_Hauptfenster : Hauptfenster_Fixture {
         Fenster_Öffnen(projekt);
         fenster->show();
         fenster->set_Tab_Index(2);
-        tabellen = Ingrada_Tabellen_Aus(Bearbeiten(fenster->Dokument()));
+        tabellen = Ingrada_Tabellen_Aus(fenster->Dokument().Daten());
         Anschluss().Listen().Tabellen_Quelle([this]() -> const INGRADA_Tabellen& { return tabellen; });
         Anschluss().INGRADA_Knöpfe(true);
         fenster->Dokument().set_Save(false);
     }
     Haltungsseite& Seite() { return Seite2(); }
     INGRADA_Anschluss& Anschluss() { return seiten->Platz2.INGRADA(); }
-    Projekt& P() { return Bearbeiten(fenster->Dokument()); }
+    const Projekt& P() { return fenster->Dokument().Daten(); }
 };
 
 }  // namespace
@@ -140,13 +140,13 @@ TEST_F(INGRADA_Hauptfenster, PickButtonsFollowTheFolderAsInGradaWritesIt)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_TRUE(INGRADA_Knöpfe_Frei(ordner.path()));
-    P().Parameter.INGRADA_Dir = ordner.path();
+    Bearbeiten(fenster->Dokument())->Parameter.INGRADA_Dir = ordner.path();
     fenster->set_Tab_Index(1);
     fenster->set_Tab_Index(2);
     for (const char* n :
          {"A_Schacht_INGRADA", "A_Schacht_GG", "Haltung_INGRADA", "Haltung_GG", "E_Schacht_INGRADA", "E_Schacht_GG"})
         EXPECT_TRUE(Anschluss().Knopf(QString::fromLatin1(n))->isEnabled()) << n;
-    P().Parameter.INGRADA_Dir.clear();
+    Bearbeiten(fenster->Dokument())->Parameter.INGRADA_Dir.clear();
     fenster->set_Tab_Index(1);
     fenster->set_Tab_Index(2);
     EXPECT_FALSE(Anschluss().Knopf(QStringLiteral("A_Schacht_INGRADA"))->isEnabled());

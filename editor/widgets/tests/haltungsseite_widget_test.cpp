@@ -95,7 +95,7 @@ TEST_F(Widget_Test, TypedValueCommitsWhenTheFocusLeaves)
     Fokus(F::Länge_Text);
     Text(F::Länge_Text)->Let_Text(QStringLiteral("17.25"));
     Fokus(F::Oberfläche_Aushub_Text);
-    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
+    const Strang_Daten& s = dokument.Daten().Strang(dokument.Daten().Current_Strang);
     EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Länge, 17.25f);
     EXPECT_TRUE(dokument.Save_Enabled());
     EXPECT_EQ(Text(F::Länge_Text)->Text(), QStringLiteral("17.250"));
@@ -121,7 +121,7 @@ TEST_F(Widget_Test, WindowActivationNeitherCommitsNorRenewsTheKeptText)
     // Leaving the field now commits what was typed before.
     Fokus(F::A_Add_B_Text);
     EXPECT_TRUE(dokument.Save_Enabled());
-    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
+    const Strang_Daten& s = dokument.Daten().Strang(dokument.Daten().Current_Strang);
     EXPECT_FLOAT_EQ(s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR, 1.5f);
 }
 
@@ -147,8 +147,12 @@ TEST_F(Widget_Test, AFieldACommandCommittedIsEnteredAnewWhenTheFocusComesBack)
 
 TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
 {
-    Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
-    s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR = 95;
+    {
+        const Bearbeitung p(dokument);
+        Strang_Daten& s = p->Strang(p->Current_Strang);
+        s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR = 95;
+    }
+    const Strang_Daten& s = dokument.Daten().Strang(dokument.Daten().Current_Strang);
     Fokus(F::Länge_Text);
     int rechnungen = 0;
     QObject::connect(&dokument, &Projekt_Dokument::Recalculated, [&] { ++rechnungen; });
@@ -162,12 +166,12 @@ TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
 
 TEST_F(Widget_Test, NavigationButtonsAndSectionChooser)
 {
-    Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
+    const Strang_Daten& s = dokument.Daten().Strang(dokument.Daten().Current_Strang);
     ASSERT_GT(s.Anzahl_Haltung, 2);
     widget->Steuerung().Vor_Click();
     EXPECT_EQ(s.Current_Index, 2);
     EXPECT_TRUE(widget->Control(F::Anfang_Button)->isEnabled());
-    EXPECT_EQ(seite.Schlüssel, QStringLiteral("%1_2").arg(Bearbeiten(dokument).Current_Strang));
+    EXPECT_EQ(seite.Schlüssel, QStringLiteral("%1_2").arg(dokument.Daten().Current_Strang));
     auto* liste = static_cast<UVO_2013_List_*>(widget->Control(F::Haltungsliste_Text));
     emit liste->OpenList();
     EXPECT_EQ(liste->ListCount(), s.Anzahl_Haltung);
@@ -182,29 +186,31 @@ TEST_F(Widget_Test, RendersTheSampleProjectsFirstSection)
 
 TEST_F(Widget_Test, RendersASectionShowingEveryHintColour)
 {
-    Projekt& p = Bearbeiten(dokument);
-    Strang_Daten& s = p.Strang(p.Current_Strang);
-    s.Current_Index = 1;
-    Haltung_Daten& h = s.Haltungen(1);
-    Schacht_Daten& a = s.Schächte(1);
-    Schacht_Daten& e = s.Schächte(2);
-    a.Schacht_Beschreibung.clear();  // missing: error
-    a.Straßenaufbau = 0.05f;         // thin: warning
-    a.Schachttiefe_ab = 0;           // no depth: error, invert error
-    a.AR = 0.2f;                     // warning
-    a.BW = 30;                       // warning
-    a.max_Schachttiefe = 0;          // highlighted result
-    a.AT = 0;
-    e.Schachttiefe_an = 6.5f;  // deep: warning
-    e.Add_B = 4;               // warning
-    h.GB = 0.2f;               // narrower than the pipe: alert
-    h.OD = 540;
-    h.Länge = 1.5f;        // short: warning
-    h.AD = 0.05f;          // warning
-    h.SA = 0.9f;           // beyond max_SA: error
-    h.Nennweite = 0;       // error
-    h.DN = 0;              // error
-    h.m_Schachttiefe = 0;  // highlighted result
+    {
+        const Bearbeitung p(dokument);
+        Strang_Daten& s = p->Strang(p->Current_Strang);
+        s.Current_Index = 1;
+        Haltung_Daten& h = s.Haltungen(1);
+        Schacht_Daten& a = s.Schächte(1);
+        Schacht_Daten& e = s.Schächte(2);
+        a.Schacht_Beschreibung.clear();  // missing: error
+        a.Straßenaufbau = 0.05f;         // thin: warning
+        a.Schachttiefe_ab = 0;           // no depth: error, invert error
+        a.AR = 0.2f;                     // warning
+        a.BW = 30;                       // warning
+        a.max_Schachttiefe = 0;          // highlighted result
+        a.AT = 0;
+        e.Schachttiefe_an = 6.5f;  // deep: warning
+        e.Add_B = 4;               // warning
+        h.GB = 0.2f;               // narrower than the pipe: alert
+        h.OD = 540;
+        h.Länge = 1.5f;        // short: warning
+        h.AD = 0.05f;          // warning
+        h.SA = 0.9f;           // beyond max_SA: error
+        h.Nennweite = 0;       // error
+        h.DN = 0;              // error
+        h.m_Schachttiefe = 0;  // highlighted result
+    }
     rechnung.Set_Values();
     QApplication::processEvents();
     EXPECT_EQ(Text(F::A_Schacht_Text)->Text_BackColor(), Error_Color);
@@ -236,11 +242,14 @@ TEST_F(Widget_Test, CodeWritesRaiseNoHandler)
     int klicks = 0;
     for (Feld f : {F::A_Check, F::Verbau_Check, F::GB_Check, F::O_Aushub_Check})
         QObject::connect(static_cast<Switch_Control*>(widget->Control(f)), &Switch_Control::Click, [&] { ++klicks; });
-    Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
-    Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
-    h.Verbau = h.Verbau ? 0 : 1;
-    h.GB_Check = h.GB_Check ? 0 : 1;
-    h.O_Aushub_Check = h.O_Aushub_Check ? 0 : 1;
+    {
+        const Bearbeitung p(dokument);
+        Strang_Daten& s = p->Strang(p->Current_Strang);
+        Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
+        h.Verbau = h.Verbau ? 0 : 1;
+        h.GB_Check = h.GB_Check ? 0 : 1;
+        h.O_Aushub_Check = h.O_Aushub_Check ? 0 : 1;
+    }
     rechnung.Set_Values();
     EXPECT_GT(widget->Letzte_Schreibvorgänge(), 2);
     EXPECT_EQ(klicks, 0);
@@ -252,7 +261,7 @@ TEST_F(Widget_Test, PendingEditIsCommittedBeforeACommand)
     Fokus(F::Abdeckung_Text);
     Text(F::Abdeckung_Text)->Let_Text(QStringLiteral("0.45"));
     widget->Offene_Eingabe_Übernehmen();
-    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
+    const Strang_Daten& s = dokument.Daten().Strang(dokument.Daten().Current_Strang);
     EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).AD, 0.45f);
     EXPECT_TRUE(dokument.Save_Enabled());
     // The field keeps the focus and its new text as the kept one.
@@ -403,7 +412,7 @@ TEST_F(Im_Hauptfenster, ListsTakeNoTypedText)
 TEST_F(Im_Hauptfenster, DescriptionIsStoredAsTyped)
 {
     Eintippen_Und_Enter(F::Beschreibung_Text, QStringLiteral("  Wiesenstraße "));
-    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
+    const Strang_Daten& s = dokument.Daten().Strang(dokument.Daten().Current_Strang);
     EXPECT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung, QStringLiteral("  Wiesenstraße "));
     EXPECT_TRUE(dokument.Save_Enabled());
     // What a save does first: the field with the focus commits.
@@ -413,7 +422,7 @@ TEST_F(Im_Hauptfenster, DescriptionIsStoredAsTyped)
 
 TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)
 {
-    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
+    const Strang_Daten& s = dokument.Daten().Strang(dokument.Daten().Current_Strang);
     const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
     const double aushub = h.V_Aushub_Haltung;
     ASSERT_GT(seite.Wert(F::E_Schachttiefe_Text), 0);
@@ -428,7 +437,7 @@ TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)
 
 TEST_F(Im_Hauptfenster, InsertedManholeTakesLengthAndNameByKeyboard)
 {
-    Projekt& p = Bearbeiten(dokument);
+    const Projekt& p = dokument.Daten();
     const int32_t n = p.Strang(p.Current_Strang).Anzahl_Haltung;
     // Clicked where the user clicks: on the caption in its middle.
     QWidget* knopf = widget->Control(F::E_neu_nach);
@@ -465,11 +474,13 @@ TEST_F(Im_Hauptfenster, InsertedManholeTakesLengthAndNameByKeyboard)
 // it must) or ends with "…" and has the whole text in its tooltip.
 TEST_F(Widget_Test, ResultsOfTheLargestValuesShowWholeOrVisiblyCut)
 {
-    Projekt& p = Bearbeiten(dokument);
-    p.Haltung(1, 1).Länge = 99999999.0f;
-    for (int32_t m : {1, 2}) {
-        p.Schacht(1, m).Schachttiefe_an = 999.999f;
-        p.Schacht(1, m).Schachttiefe_ab = 999.999f;
+    {
+        const Bearbeitung p(dokument);
+        p->Haltung(1, 1).Länge = 99999999.0f;
+        for (int32_t m : {1, 2}) {
+            p->Schacht(1, m).Schachttiefe_an = 999.999f;
+            p->Schacht(1, m).Schachttiefe_ab = 999.999f;
+        }
     }
     rechnung.Neu_Berechnen(false, false);
     QApplication::processEvents();

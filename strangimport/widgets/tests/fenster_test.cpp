@@ -74,11 +74,11 @@ protected:
         env.Path_Data = dir.path();
         env.Path_User = dir.path();
         dienste.Screens = [] { return std::vector<Bildschirm>{}; };
-        Projekt& p = Bearbeiten(dokument);
-        p.Strang_Array.resize(1);
-        Strang_Dimensionieren(p.Strang(1), 1);
-        p.Strang(1).Bezeichnung = QStringLiteral("Vorhanden");
-        p.Current_Strang = 1;
+        const Bearbeitung p(dokument);
+        p->Strang_Array.resize(1);
+        Strang_Dimensionieren(p->Strang(1), 1);
+        p->Strang(1).Bezeichnung = QStringLiteral("Vorhanden");
+        p->Current_Strang = 1;
     }
 };
 
