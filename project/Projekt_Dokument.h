@@ -83,12 +83,16 @@ private:
     std::optional<std::size_t> stand_;
 };
 
-// An edit is a class of its own with its name, which says what it writes:
-// not one made of a template for any write handed to it (a lambda, a
-// function), over types or over values, nor one named over such a template
-// as its base. Deduced from the edit's pointer, which also finds its bases;
-// a template over types and values at once, or two template bases, it
-// does not tell.
+// An edit is a class of its own with its name, which says what it writes.
+// The compiler refuses the plain way around it: an edit that is a class
+// template's specialization over types or over values (made for any write
+// handed to it, a lambda, a function), or derives from one; deduced from
+// the edit's pointer, which also finds its bases. What it does not tell, and
+// review reads for (records_writable_only_in_edits shows each compiling): a
+// template over templates, over types and values at once or over two
+// template bases; a class nested in a class template or local to a function
+// template; a class that runs what it holds, a function pointer, an
+// interface of its own, a std::any, or a lambda's type as its base.
 namespace vorlage_suche {
 template <template <class...> class V, class... A>
 std::true_type Aus(const V<A...>*);

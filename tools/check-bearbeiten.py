@@ -5,11 +5,13 @@ The records (struct Projekt, project/Projekt.h, and every class of the
 program it holds) are written only by the typed edits the document runs
 (Projekt_Dokument::Ändern). The compiler holds most of it: the document
 hands the records out const and runs an edit with a key only it makes; an
-edit is a class of its own, not a template's for any write handed to it; it
-lives for one Ändern and hands back values only; the records hold
-values only (common/Nur_Werte.h); the busy guard is set only by the session;
-the session and the commands' surroundings hold the records const
-(records_writable_only_in_edits plants a case of each).
+edit is no class template's specialization over types or values, nor
+derived from one (what it does not refuse of a class that runs any write
+handed to it: project/Projekt_Dokument.h); it lives for one Ändern and
+hands back values only; the records hold values only (common/Nur_Werte.h);
+the busy guard is set only by the session; the session and the commands'
+surroundings hold the records const (records_writable_only_in_edits plants
+a case of each).
 
 This check is a heuristic over the text, not a parser: it reads every
 C and C++ file of the program (not testing/, bench/, tools/, tests/ and
@@ -50,9 +52,11 @@ reference, an init-capture of an address ([q = &p]), a pointer parameter
 copied into a kept lambda (the sanitizer build finds each such write at
 the next edit, every member summed: project/Projekt_Summe.h); an edit
 that puts back the whole records as a copy its caller changed (a write
-within the edit, which review alone reads for); an edit made of
-a template over types and values at once or over two template bases (the
-compiler refuses the others: project/Projekt_Dokument.h); a global
+within the edit, which review alone reads for); an edit that runs any
+write handed to it in a form the compiler does not refuse either (a
+function pointer, an interface, a std::any or a lambda's type it holds,
+a template over templates, a class nested in a class template or local
+to a function template: project/Projekt_Dokument.h names them); a global
 behind an attribute (__attribute__((unused)) static Projekt* g reads as a
 function); an address however it is taken (&, std::addressof or one's own,
 std::as_writable_bytes, std::bit_cast) and kept where no declaration names

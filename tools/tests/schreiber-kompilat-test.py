@@ -19,7 +19,8 @@ test sees the difference:
  - the busy guard set by anyone but the session;
  - an edit made of a template that runs any write handed to it (a
    lambda, a function), over types or values, or named over such a
-   template as its base, where an edit is a class of its own with its name;
+   template as its base, where an edit is a class of its own with its name
+   (and the forms the compiler does not refuse compile: BLINDE_FLECKEN);
  - the tests' key (testing/Dokument_Zugang.h) defined by a unit of the
    program, or its header included there, also through a macro: only
    the units configuring makes the tests' name it (test: below).
@@ -77,6 +78,19 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 ||#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d)->Current_Strang = 1; }|1
 ||#define ZUGANG "testing/Dokument_Zugang.h"\n#include ZUGANG\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d)->Current_Strang = 1; }|1
 """
+# Edits that run any write handed to them in ways the compiler does not
+# refuse: they compile, and project/Projekt_Dokument.h names each beside
+# the check that refuses the plain forms. One that stops compiling has made
+# that list claim too little.
+BLINDE_FLECKEN = r"""
+||template <class T>\nstruct Schreiber {\n    static void Schreiben(T& p) { p.Current_Strang = 1; }\n};\ntemplate <template <class> class S>\nclass Jede final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { S<Projekt>::Schreiben(p); }\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede<Schreiber>()); }|0
+||template <class F>\nstruct Hülle {\n    class Jede final : public Projekt_Änderung {\n    public:\n        explicit Jede(F f) : f_(f) {}\n        void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\n    private:\n        F f_;\n    };\n};\nvoid Seite(Projekt_Dokument& d) {\n    auto f = [](Projekt& p) { p.Current_Strang = 1; };\n    d.Ändern(Hülle<decltype(f)>::Jede(f));\n}|0
+||template <class F>\nvoid Mit(Projekt_Dokument& d, F f) {\n    class Jede final : public Projekt_Änderung {\n    public:\n        explicit Jede(F& f) : f_(f) {}\n        void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\n    private:\n        F& f_;\n    };\n    d.Ändern(Jede(f));\n}\nvoid Seite(Projekt_Dokument& d) { Mit(d, [](Projekt& p) { p.Current_Strang = 1; }); }|0
+||class Jede final : public Projekt_Änderung {\npublic:\n    explicit Jede(void (*f)(Projekt&)) : f_(f) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\nprivate:\n    void (*f_)(Projekt&);\n};\nvoid Setzen(Projekt& p) { p.Current_Strang = 1; }\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede(&Setzen)); }|0
+||struct Schreiber {\n    virtual ~Schreiber() = default;\n    virtual void Schreiben(Projekt& p) = 0;\n};\nclass Jede final : public Projekt_Änderung {\npublic:\n    explicit Jede(Schreiber& s) : s_(s) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { s_.Schreiben(p); }\nprivate:\n    Schreiber& s_;\n};\nstruct Strang_Eins : Schreiber {\n    void Schreiben(Projekt& p) override { p.Current_Strang = 1; }\n};\nvoid Seite(Projekt_Dokument& d) {\n    Strang_Eins s;\n    d.Ändern(Jede(s));\n}|0
+||#include <any>\nclass Jede final : public Projekt_Änderung {\npublic:\n    explicit Jede(std::any f) : f_(std::move(f)) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { std::any_cast<void (*)(Projekt&)>(f_)(p); }\nprivate:\n    std::any f_;\n};\nvoid Setzen(Projekt& p) { p.Current_Strang = 1; }\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede(std::any(&Setzen))); }|0
+||inline auto schreiben = [](Projekt& p) { p.Current_Strang = 1; };\nclass Jede final : public Projekt_Änderung, private decltype(schreiben) {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { (*this)(p); }\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede()); }|0
+"""
 
 
 def fall(src, befehl, ordner, kopf, pflanze, einheit, erwartet):
@@ -123,13 +137,13 @@ def main(argv):
         faelle.schreiben(sitzung, '#include "calc/Projekt_Sitzung.h"\n')
         befehl += faelle.vorab_kopf(work, sitzung, befehl, src, build)
         fälle = faelle.Fälle()
-        zeilen = faelle.tabelle(FÄLLE, 4)
+        zeilen = faelle.tabelle(FÄLLE, 4) + faelle.tabelle(BLINDE_FLECKEN, 4)
         for i, (kopf, pflanze, einheit, erwartet) in enumerate(zeilen):
             fälle.nebenher(fall, src, befehl, os.path.join(work, "fall%d" % i), kopf, pflanze, einheit, erwartet)
         gut = fälle.ende()
     # Every case read (a line split otherwise would stand out here).
-    if len(zeilen) != 37:
-        print("FAIL: %d cases ran, not 37" % len(zeilen))
+    if len(zeilen) != 44:
+        print("FAIL: %d cases ran, not 44" % len(zeilen))
         gut = False
     return 0 if gut else 1
 
