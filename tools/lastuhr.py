@@ -11,7 +11,8 @@ tells a hang later, never sooner. Past HÖCHSTENS the clock still runs, at
 seconds, which a fixed limit above it (CTest's TIMEOUT) has to leave.
 
 Used by the real-program scenarios (testing/e2e/korvat_e2e.py: each wait and
-each scenario's watchdog) and tools/einzeln-pruefen.py (each compile).
+each scenario's watchdog), tools/einzeln-pruefen.py (each compile) and the
+planted-case tests (tools/tests/faelle.py: each compile and check).
 """
 import os
 import threading

@@ -4,9 +4,10 @@ Their cases run side by side and their outputs are printed in the order of
 the cases. A case costs what its compile costs and little more: one process
 a compile, none a check, which runs in this process (a shell's line of small
 tools around each case cost more than the check it planted, where starting a
-process is dear). Every compile and check has a limit that follows the
-machine's load, so a loaded machine makes a test slower, never failed, and a
-hang is told as one, with the load it met. A test's compiles share one
+process is dear). Every compile has a limit counted as an idle machine
+spends it (tools/lastuhr.py), every check one as the most loaded machine
+lastuhr counts with would spend it, so a loaded machine makes a test slower,
+never failed, and a hang is told as one. A test's compiles share one
 precompiled header of the system's headers they read.
 """
 import concurrent.futures
@@ -23,11 +24,11 @@ import sys
 WERKZEUGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, WERKZEUGE)
 import einheit_befehl  # noqa: E402
+import lastuhr  # noqa: E402
 
-KERNE = len(os.sched_getaffinity(0))
-# At most four cases at once, which the tests' PROCESSORS tells ctest (the
-# top-level CMakeLists.txt), so that ctest counts what a test takes.
-JOBS = min(4, KERNE)
+# At most four compiles at once, which the compiling tests' PROCESSORS tells
+# ctest (the top-level CMakeLists.txt), so that ctest counts what they take.
+JOBS = min(4, lastuhr.kerne())
 
 
 def ordner(argv, *namen):
@@ -39,32 +40,25 @@ def ordner(argv, *namen):
     return [os.path.abspath(a) for a in argv[1:]]
 
 
-def auslastung():
-    """The load on the cores this process may use: the last minute's load
-    average over them, at least 1."""
-    try:
-        eins = os.getloadavg()[0]
-    except OSError:
-        eins = 0.0
-    return max(1.0, eins / KERNE)
-
-
 def begrenzt(sekunden, befehl, **kw):
-    """Runs befehl with a limit of sekunden on an idle machine, stretched by
-    the load it starts under. (exit code, what it wrote); exit code None for
-    a hang, which its output then tells."""
-    vorher = auslastung()
-    grenze = sekunden * vorher
+    """Runs befehl with a limit of sekunden as an idle machine counts them.
+    (exit code, what it wrote); exit code None for a hang, which its output
+    then tells, with the load it met."""
+    uhr = lastuhr.Uhr()
     p = subprocess.Popen(befehl, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True, **kw)
-    try:
-        aus, _ = p.communicate(timeout=grenze)
-    except subprocess.TimeoutExpired:
+    while True:
+        try:
+            aus, _ = p.communicate(timeout=1)
+            return p.returncode, aus.decode(errors="replace")
+        except subprocess.TimeoutExpired:
+            if uhr.ruhige_sekunden() <= sekunden:
+                continue
         os.killpg(p.pid, signal.SIGKILL)
         aus, _ = p.communicate()
         return None, aus.decode(errors="replace") + (
-            "HANG: %s gave no answer in %.0f s (load %.2f per core at its start, %.2f at its end)\n"
-            % (os.path.basename(befehl[0]), grenze, vorher, auslastung()))
-    return p.returncode, aus.decode(errors="replace")
+            "HANG: %s did not end within %d s as an idle machine counts them (%.0f s; load per core %.1f on "
+            "average, %.1f at most, on %d cores)\n" % (os.path.basename(befehl[0]), sekunden, uhr.wandsekunden(),
+                                                      uhr.mittlere_last(), uhr.höchste_last, lastuhr.kerne()))
 
 
 def skript(pfad):
@@ -76,18 +70,19 @@ def skript(pfad):
     return modul
 
 
-def aufrufen(modul, *argumente, ordner=None, sekunden=60):
+def aufrufen(modul, *argumente, ordner=None, sekunden=30):
     """modul's main as its command line calls it, in ordner: (exit code,
     what it printed). Only from the main thread: it takes the process's
-    standard output and folder for the call. Its limit follows the load as
-    begrenzt's does; past it the test ends with where each thread stood
-    (faulthandler, which needs no Python to run: a check caught in a
-    regular expression holds it)."""
+    standard output and folder for the call. Past its limit the test ends
+    with where each thread stood (faulthandler, which needs no Python to
+    run: a check caught in a regular expression holds the interpreter, so
+    no clock of lastuhr's could count): the limit is sekunden as the most
+    loaded machine lastuhr counts with would take them, so that a load
+    never ends a check that an idle machine would have let end."""
     aus = io.StringIO()
     vorher = os.getcwd()
-    last = auslastung()
     sys.stderr.flush()
-    faulthandler.dump_traceback_later(sekunden * last, exit=True, file=sys.__stderr__)
+    faulthandler.dump_traceback_later(sekunden * lastuhr.HÖCHSTENS, exit=True, file=sys.__stderr__)
     with contextlib.redirect_stdout(aus), contextlib.redirect_stderr(aus):
         try:
             if ordner:

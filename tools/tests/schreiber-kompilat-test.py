@@ -84,6 +84,8 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 # that list claim too little.
 BLINDE_FLECKEN = r"""
 ||template <class T>\nstruct Schreiber {\n    static void Schreiben(T& p) { p.Current_Strang = 1; }\n};\ntemplate <template <class> class S>\nclass Jede final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { S<Projekt>::Schreiben(p); }\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede<Schreiber>()); }|0
+||template <class F, int N>\nclass Jede final : public Projekt_Änderung {\npublic:\n    explicit Jede(F f) : f_(f) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\nprivate:\n    F f_;\n};\nvoid Setzen(Projekt& p) { p.Current_Strang = 1; }\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede<void (*)(Projekt&), 1>(&Setzen)); }|0
+||template <class F>\nclass Jede : public Projekt_Änderung {\npublic:\n    explicit Jede(F f) : f_(f) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\nprivate:\n    F f_;\n};\ntemplate <class T>\nstruct Marke {};\nvoid Setzen(Projekt& p) { p.Current_Strang = 1; }\nclass Zwei final : public Jede<void (*)(Projekt&)>, public Marke<int> {\npublic:\n    Zwei() : Jede(&Setzen) {}\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Zwei()); }|0
 ||template <class F>\nstruct Hülle {\n    class Jede final : public Projekt_Änderung {\n    public:\n        explicit Jede(F f) : f_(f) {}\n        void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\n    private:\n        F f_;\n    };\n};\nvoid Seite(Projekt_Dokument& d) {\n    auto f = [](Projekt& p) { p.Current_Strang = 1; };\n    d.Ändern(Hülle<decltype(f)>::Jede(f));\n}|0
 ||template <class F>\nvoid Mit(Projekt_Dokument& d, F f) {\n    class Jede final : public Projekt_Änderung {\n    public:\n        explicit Jede(F& f) : f_(f) {}\n        void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\n    private:\n        F& f_;\n    };\n    d.Ändern(Jede(f));\n}\nvoid Seite(Projekt_Dokument& d) { Mit(d, [](Projekt& p) { p.Current_Strang = 1; }); }|0
 ||class Jede final : public Projekt_Änderung {\npublic:\n    explicit Jede(void (*f)(Projekt&)) : f_(f) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\nprivate:\n    void (*f_)(Projekt&);\n};\nvoid Setzen(Projekt& p) { p.Current_Strang = 1; }\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Jede(&Setzen)); }|0
@@ -142,8 +144,8 @@ def main(argv):
             fälle.nebenher(fall, src, befehl, os.path.join(work, "fall%d" % i), kopf, pflanze, einheit, erwartet)
         gut = fälle.ende()
     # Every case read (a line split otherwise would stand out here).
-    if len(zeilen) != 44:
-        print("FAIL: %d cases ran, not 44" % len(zeilen))
+    if len(zeilen) != 46:
+        print("FAIL: %d cases ran, not 46" % len(zeilen))
         gut = False
     return 0 if gut else 1
 
