@@ -237,11 +237,14 @@ private:
     friend class Sitzung_Beschäftigt;
     // The busy guard every edit of the document runs inside, which only the
     // session sets (Wachen_Schlüssel). What the edit tells through the
-    // session's message service (the slope rule's note of the
-    // recalculation, the catalogue's report; the window gives the same
-    // service to its pages) is shown once the edit has ended, still under
-    // the guard: a message box runs an event loop, and none may run inside
-    // an edit (Verwahrte_Daten::Ausführen).
+    // session's message service and needs no answer (the slope rule's note
+    // of the recalculation, the catalogue's report; the window gives the
+    // same service to its pages) is shown once the edit has ended, still
+    // under the guard: a message box runs an event loop, and none may run
+    // inside an edit (Verwahrte_Daten::Ausführen). A question goes through
+    // at once, as its asker needs the answer: no edit asks one, which review
+    // reads for; a scripted service runs no event loop, so the tests do not
+    // see one asked.
     class Änderungs_Wache final : public Projekt_Dokument::Wache {
     public:
         explicit Änderungs_Wache(Projekt_Sitzung& s) : s_(s) {}
