@@ -40,14 +40,18 @@ class _Fenster:
         x, y, b, h = self.ort(name)
         x, y = x + b // 2, y + h // 2
         # weston takes the pointer from its window on the X server: the click only once its own
-        # pointer stands there (a pointer it has not seen move yet stands at its corner).
+        # pointer stands there. Its X11 backend moves its pointer by each motion's distance from
+        # the one before, from where it started, and stops it at the output's edges; where it
+        # missed the pointer entering its window, its pointer stands off the server's by where each
+        # started (in one run in seven under load it stood 1200 px aside, following every move). A
+        # move into the corner stops both there; from then on they go together.
         def da():
-            self.s.xdotool("mousemove", str(x - 40), str(y))
+            self.s.xdotool("mousemove", "0", "0")
             self.s.xdotool("mousemove", str(x), str(y))
             return any(abs(r[0] - x) <= 32 and abs(r[1] - y) <= 32 for art, r in self.wayland.ansichten()
                        if "pointer-cursor" in art)
-        # weston's X11 backend, on a busy machine, at times takes no motion of the test server's
-        # pointer at all: then no click can reach the program, which is no fault of the program.
+        # A weston that takes no motion of the test server's pointer at all lets no click reach the
+        # program, which is no fault of the program.
         try:
             warte(da, "westons Zeiger bei %s" % name, zeit=min(WARTEZEIT, 60))
         except Fehlschlag as e:
